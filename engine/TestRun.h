@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "TestEffects.h"
+#include "TestText.h"
+
+namespace vorpex {
+
+// The state of the test run, one per process, and its two operations.
+class TestRun {
+public:
+    explicit TestRun(TestEffects& effects);
+
+    // Loads the file and shows its first question. Throws TestFileError; a failed
+    // load changes nothing, neither the state nor the window.
+    void LoadTest(const std::filesystem::path& file);
+    // Same, from bytes already in memory (tests, fuzzing).
+    void LoadText(TestText text);
+
+    // Checks the answer on screen, then shows the next question or the results.
+    void NextClick();
+
+    std::int32_t BlankCount() const { return blankCount_; }
+    std::int32_t QuestionIndex() const { return questionIndex_; }
+    std::int32_t RightCount() const { return rightCount_; }
+
+    const TestText& Lines() const { return text_; }  // Memo1
+    const std::vector<std::string_view>& RawAnswers() const { return raw_; }
+    const std::vector<std::string_view>& ShownAnswers() const { return shown_; }
+
+private:
+    TestEffects& effects_;
+    TestText text_;
+    std::int32_t blankCount_ = 0;
+    std::int32_t questionIndex_ = 0;
+    std::int32_t rightCount_ = 0;
+    std::vector<std::string_view> raw_;
+    std::vector<std::string_view> shown_;
+};
+
+}  // namespace vorpex
