@@ -1,0 +1,1 @@
+# tests of the answers list (filled in by its own work)

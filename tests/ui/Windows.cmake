@@ -1,0 +1,1 @@
+# tests of the windows (filled in by its own work)

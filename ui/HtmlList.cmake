@@ -1,0 +1,1 @@
+# vorpex_htmllist: the HTML answers list (filled in by its own work)

@@ -1,0 +1,1 @@
+# vorpex_ui: the windows (filled in by its own work)
