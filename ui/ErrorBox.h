@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace vorpex::ui {
+
+// The message as the error box shows it: a full stop is added when the last character
+// comes after '.' in code order.
+QString WithFullStop(const QString& message);
+
+// The application's error box: stop icon, OK, titled with the application's name.
+void ShowErrorBox(const QString& message);
+
+// Runs one event handler and shows any failure in the error box, so that nothing is
+// thrown across Qt's event loop. Returns false when the handler failed.
+template <typename Handler>
+bool RunHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception& failure) {
+        ShowErrorBox(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unexpected failure"));
+    }
+    return false;
+}
+
+}  // namespace vorpex::ui

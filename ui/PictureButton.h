@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+
+class QSvgRenderer;
+
+namespace vorpex::ui {
+
+// A picture that works as a link: sized to its picture, hand cursor, reachable with Tab
+// and pressed with the space bar like any button, named for screen readers.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    PictureButton(const QString& resource, const QString& accessibleName,
+                  QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QSvgRenderer* renderer_;
+};
+
+}  // namespace vorpex::ui

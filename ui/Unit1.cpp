@@ -1,0 +1,471 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "platform/LinkOpener.h"
+#include "ui/BuildSettings.h"
+#include "ui/Cp1251.h"
+#include "ui/ErrorBox.h"
+#include "ui/EtchedLine.h"
+#include "ui/Fonts.h"
+#include "ui/HtmlListBox.h"
+#include "ui/MainFormHooks.h"
+#include "ui/PictureButton.h"
+#include "ui/QuestionLabel.h"
+#include "ui/SvgPicture.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace vorpex::ui {
+
+namespace {
+
+std::filesystem::path ToPath(const QString& fileName) {
+#ifdef _WIN32
+    return std::filesystem::path(fileName.toStdWString());
+#else
+    const QByteArray bytes = QFile::encodeName(fileName);
+    return std::filesystem::path(std::string(bytes.constData(), bytes.size()));
+#endif
+}
+
+QFont Verdana13(bool bold = false) {
+    return PixelFont(QStringLiteral("Verdana"), 13, bold);
+}
+
+QLabel* PlainLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    if (name != nullptr) label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void SetText(QLabel* label, std::string_view text) {
+    label->setText(FromCp1251(text));
+    label->adjustSize();
+}
+
+QPushButton* CommandButton(const char* name, const QString& text, int left, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 15, 105, 25);
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
+               QWidget* parent)
+    : QWidget(parent),
+      links_(links),
+      firstArgument_(std::move(firstArgument)),
+      hooks_(hooks),
+      run_(*this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
+    setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    BuildHeader();
+    Bevel1 = new EtchedLine(EtchedLine::Edge::Top, this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFixedHeight(2);
+    BuildPages();
+    Bevel2 = new EtchedLine(EtchedLine::Edge::Top, this);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFixedHeight(2);
+    BuildButtonBar();
+    column->addWidget(Panel2);
+    column->addWidget(Bevel1);
+    column->addWidget(Notebook1, 1);
+    column->addWidget(Bevel2);
+    column->addWidget(Panel1);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // A name typed in is taken as it stands; a missing file is the load's failure.
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setNameFilter(QStringLiteral("Файлы тестов (*.tst)"));
+    OpenDialog1->setDefaultSuffix(QStringLiteral("tst"));
+    OpenDialog1->setSizeGripEnabled(true);
+
+    setTabOrder(Button2, NewTest);
+    setTabOrder(NewTest, Next);
+    setTabOrder(Next, ListBox1);
+    setTabOrder(ListBox1, Image3);
+    setTabOrder(Image3, Qsten);
+    Button2->setFocus();
+
+    // A plain window has no default button of its own: Enter presses the button that has
+    // the focus, and otherwise "Следующий >>".
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, &TForm1::EnterPressed);
+    }
+
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(NewTest, &QPushButton::clicked, this, &TForm1::NewTestClick);
+    connect(Next, &QPushButton::clicked, this, &TForm1::NextClick);
+    connect(Image3, &PictureButton::clicked, this, &TForm1::Image3Click);
+
+    setMinimumSize(kMinimumOuterSize);
+    SetOuterSize(kDefaultOuterSize);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildHeader() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(100);
+    Panel2->setAutoFillBackground(true);
+    QPalette white = Panel2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel2->setPalette(white);
+
+    Image1 = new SvgPicture(QStringLiteral(":/vorpex/logo.svg"), Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedWidth(92);
+
+    Qsten = new QuestionLabel(Panel2);
+    Qsten->setObjectName(QStringLiteral("Qsten"));
+    Qsten->setFont(Verdana13(true));
+    Qsten->setFocusPolicy(Qt::TabFocus);  // so a screen reader can be taken to it
+    Qsten->SetText(QStringLiteral("Откройте файл теста!"));
+
+    auto* row = new QHBoxLayout(Panel2);
+    row->setContentsMargins(5, 5, 5, 5);
+    row->setSpacing(0);
+    row->addWidget(Image1);
+    row->addWidget(Qsten, 1);
+
+    // Lies over the lower part of the logo, outside the layout.
+    Image3 = new PictureButton(QStringLiteral(":/vorpex/www.svg"),
+                               QString::fromUtf8(build::kMakerUrl), Panel2);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->move(13, 73);
+    Image3->raise();
+}
+
+void TForm1::BuildPages() {
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+
+    Panel3 = new QWidget(Notebook1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    ListBox1 = new HtmlListBox(links_, Panel3);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    auto* fill = new QVBoxLayout(Panel3);
+    fill->setContentsMargins(8, 8, 8, 8);
+    fill->addWidget(ListBox1);
+    Notebook1->addWidget(Panel3);
+
+    auto* results = new QWidget(Notebook1);
+    results->setObjectName(QStringLiteral("Results"));
+    const char* captionNames[] = {"Label1", "Label2", "Label3", "Label4"};
+    const QString captions[] = {
+        QStringLiteral("Всего вопросов:"), QStringLiteral("Количество ответов:"),
+        QStringLiteral("Количество ошибок:"), QStringLiteral("Средний балл за ответы:")};
+    const char* valueNames[] = {"LabelCount", "LabelOtvet", "LabelError", "Ocenka"};
+    const QString initial[] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("1")};
+    QLabel* values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 40 + 32 * i;
+        QLabel* caption = PlainLabel(captionNames[i], captions[i], results);
+        caption->setFont(Verdana13());
+        caption->move(32, top);
+        caption->adjustSize();
+        values[i] = PlainLabel(valueNames[i], initial[i], results);
+        values[i]->setFont(Verdana13(true));
+        values[i]->move(209, top);
+        values[i]->adjustSize();
+        caption->setBuddy(values[i]);
+    }
+    LabelCount = values[0];
+    LabelOtvet = values[1];
+    LabelError = values[2];
+    Ocenka = values[3];
+    Notebook1->addWidget(results);
+}
+
+void TForm1::BuildButtonBar() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57);
+    Button2 = CommandButton("Button2", QStringLiteral("О программе..."), 17, Panel1);
+    NewTest = CommandButton("NewTest", QStringLiteral("Новый тест"), 137, Panel1);
+
+    Panel4 = new QWidget(Panel1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFixedWidth(166);
+    Next = CommandButton("Next", QStringLiteral("Следующий >>"), 53, Panel4);
+    Next->setDefault(true);
+    Next->setEnabled(false);
+    auto* right = new QHBoxLayout(Panel1);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addStretch(1);
+    right->addWidget(Panel4);
+
+    // Below the buttons, across the bar: the longest progress line needs the width.
+    Status = PlainLabel("Status", QString(), Panel1);
+    Status->setFont(PixelFont(QStringLiteral("Verdana"), 11));
+    Status->raise();
+}
+
+void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
+    about_ = about;
+    wrong_ = wrong;
+}
+
+void TForm1::LoadTest(const QString& fileName) {
+    run_.LoadTest(ToPath(fileName));
+}
+
+void TForm1::NewTestClick() {
+    RunHandler([this] {
+        if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
+        if (!lastFile_.isEmpty()) OpenDialog1->selectFile(lastFile_);
+        if (OpenDialog1->exec() != QDialog::Accepted) return;
+        const QStringList chosen = OpenDialog1->selectedFiles();
+        if (chosen.isEmpty()) return;
+        lastFile_ = chosen.front();
+        LoadTest(lastFile_);
+    });
+}
+
+bool TForm1::ConfirmNewTest() {
+    // No owner and not modal: the main window stays usable while the question is open,
+    // yet this command waits here for the answer.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Новый тест!"),
+                    QStringLiteral("Вы хотите прервать текущий тест и начать новый?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop wait;
+    connect(&box, &QMessageBox::finished, &wait, &QEventLoop::quit);
+    box.show();
+    wait.exec();
+    if (box.standardButton(box.clickedButton()) != QMessageBox::Yes) return false;
+    // Meanwhile the user may have walked on to the last question, where "Новый тест"
+    // cannot be pressed (a load then would read that state as the end of the pass), or
+    // closed the window.
+    return NewTest->isEnabled() && isVisible();
+}
+
+void TForm1::NextClick() {
+    RunHandler([this] { run_.NextClick(); });
+}
+
+void TForm1::Button2Click() {
+    if (about_ != nullptr) about_->ShowModal(*this);
+}
+
+void TForm1::Image3Click() {
+    links_.Open(QString::fromUtf8(build::kMakerUrl));
+}
+
+void TForm1::FormCreate() {
+    RunHandler([this] {
+        if (hooks_ != nullptr) hooks_->FormCreate(*this);
+    });
+}
+
+bool TForm1::FormClose() {
+    return RunHandler([this] {
+        if (hooks_ != nullptr) hooks_->FormClose(*this);
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::EnterPressed() {
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (focused != nullptr && focused->isEnabled() && focused->isVisible()) {
+        focused->click();
+    } else if (Next->isEnabled()) {
+        Next->click();
+    }
+}
+
+// Size and place ------------------------------------------------------------------------
+
+QSize TForm1::FrameExtra() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+QSize TForm1::OuterSize() const {
+    const QSize client = isMaximized() || isMinimized() ? normalGeometry().size() : size();
+    return client + FrameExtra();
+}
+
+void TForm1::SetOuterSize(QSize outer) {
+    requestedOuter_ = outer.expandedTo(kMinimumOuterSize);
+    resize(requestedOuter_ - FrameExtra());
+}
+
+void TForm1::Maximise() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool TForm1::IsMaximised() const {
+    return isMaximized();
+}
+
+void TForm1::setVisible(bool visible) {
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        CentreOnScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::CentreOnScreen() {
+    const QRect desktop = screen()->availableGeometry();
+    const QSize outer = OuterSize();
+    move(desktop.x() + (desktop.width() - outer.width()) / 2,
+         desktop.y() + (desktop.height() - outer.height()) / 2);
+}
+
+void TForm1::FollowFrame() {
+    // The frame is known only once the window is on screen. The sizes are outer sizes, so
+    // the client area gives way to it.
+    const QSize extra = FrameExtra();
+    if (extra == frameExtra_) return;
+    frameExtra_ = extra;
+    setMinimumSize(kMinimumOuterSize - extra);
+    if (requestedOuter_.isValid() && !isMaximized() && !isMinimized()) {
+        resize(requestedOuter_ - extra);
+    }
+    if (!extra.isNull()) requestedOuter_ = QSize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FollowFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowFrame();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Status->setGeometry(17, 41, std::max(0, width() - 25), 15);
+}
+
+void TForm1::LayOutNow() {
+    layout()->setGeometry(rect());
+    Notebook1->layout()->setGeometry(Notebook1->rect());
+    Panel3->layout()->setGeometry(Panel3->rect());
+}
+
+// Effects of the test run ---------------------------------------------------------------
+
+void TForm1::SetQuestionText(std::string_view text) {
+    Qsten->SetText(FromCp1251(text));
+}
+
+void TForm1::SetStatus(std::string_view text) {
+    Status->setText(FromCp1251(text));
+}
+
+void TForm1::ClearShownAnswers() {
+    ListBox1->Clear();
+}
+
+void TForm1::AddShownAnswer(std::string_view text) {
+    ListBox1->AddItem(FromCp1251(text));
+}
+
+bool TForm1::IsShownAnswerSelected(int position) {
+    return ListBox1->Selected(position);
+}
+
+// The run keeps the raw answer lines itself.
+void TForm1::ClearRawAnswers() {}
+void TForm1::AddRawAnswer(std::string_view) {}
+
+bool TForm1::IsNewTestEnabled() {
+    return NewTest->isEnabledTo(this);
+}
+
+void TForm1::SetNewTestEnabled(bool enabled) {
+    NewTest->setEnabled(enabled);
+}
+
+void TForm1::SetNextEnabled(bool enabled) {
+    Next->setEnabled(enabled);
+}
+
+void TForm1::ShowPage(Page page) {
+    Notebook1->setCurrentIndex(static_cast<int>(page));
+}
+
+void TForm1::ClearWrongAnswers() {
+    if (wrong_ != nullptr) wrong_->List().Clear();
+}
+
+void TForm1::AddWrongAnswer(std::string_view text) {
+    if (wrong_ != nullptr) wrong_->List().AddItem(FromCp1251(text));
+}
+
+void TForm1::ShowWrongAnswerDialog() {
+    if (wrong_ != nullptr) wrong_->ShowModal(*this);
+}
+
+std::string TForm1::FirstCommandLineArgument() {
+    return firstArgument_;
+}
+
+void TForm1::SetLabelCount(std::string_view text) {
+    SetText(LabelCount, text);
+}
+
+void TForm1::SetLabelOtvet(std::string_view text) {
+    SetText(LabelOtvet, text);
+}
+
+void TForm1::SetLabelError(std::string_view text) {
+    SetText(LabelError, text);
+}
+
+void TForm1::SetGrade(std::string_view text, Rgb colour) {
+    QPalette colours = Ocenka->palette();
+    colours.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    Ocenka->setPalette(colours);
+    SetText(Ocenka, text);
+}
+
+}  // namespace vorpex::ui

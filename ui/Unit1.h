@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "engine/TestEffects.h"
+#include "engine/TestRun.h"
+
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace vorpex::platform {
+class LinkOpener;
+}
+
+namespace vorpex::ui {
+
+class EtchedLine;
+class HtmlListBox;
+class MainFormHooks;
+class PictureButton;
+class QuestionLabel;
+class SvgPicture;
+class TForm2;
+class TForm3;
+
+// The main window: the question above, the answers or the results in the middle, the
+// commands below. It is the test run's window: the run changes it only through
+// TestEffects.
+class TForm1 : public QWidget, private TestEffects {
+    Q_OBJECT
+  public:
+    static constexpr QSize kDefaultOuterSize{552, 475};
+    static constexpr QSize kMinimumOuterSize{500, 475};
+
+    // firstArgument: the program's first command-line argument ("/not" turns the
+    // wrong-answer dialog off). hooks may be null. Runs FormCreate before returning.
+    TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The dialogs come to life after the main window; until they are set, a wrong answer
+    // shows nothing and "О программе..." does nothing.
+    void SetDialogs(TForm2* about, TForm3* wrong);
+
+    // Loads the file and shows its first question. Throws TestFileError; a failed load
+    // changes nothing.
+    void LoadTest(const QString& fileName);
+
+    // Handlers: each shows its own failures in the error box.
+    void NewTestClick();
+    void NextClick();
+    void Button2Click();
+    void Image3Click();
+    void FormCreate();
+    bool FormClose();  // false: the window stays open
+
+    TestRun& Run() { return run_; }
+    const TestRun& Run() const { return run_; }
+
+    // The size with the window's frame, as the placement store keeps it; for a maximised
+    // or minimised window, its normal size.
+    QSize OuterSize() const;
+    void SetOuterSize(QSize outer);  // never below kMinimumOuterSize
+    void Maximise();
+    bool IsMaximised() const;
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    // TestEffects
+    void SetQuestionText(std::string_view text) override;
+    void SetStatus(std::string_view text) override;
+    void ClearShownAnswers() override;
+    void AddShownAnswer(std::string_view text) override;
+    bool IsShownAnswerSelected(int position) override;
+    void ClearRawAnswers() override;
+    void AddRawAnswer(std::string_view line) override;
+    bool IsNewTestEnabled() override;
+    void SetNewTestEnabled(bool enabled) override;
+    void SetNextEnabled(bool enabled) override;
+    void ShowPage(Page page) override;
+    void ClearWrongAnswers() override;
+    void AddWrongAnswer(std::string_view text) override;
+    void ShowWrongAnswerDialog() override;
+    std::string FirstCommandLineArgument() override;
+    void SetLabelCount(std::string_view text) override;
+    void SetLabelOtvet(std::string_view text) override;
+    void SetLabelError(std::string_view text) override;
+    void SetGrade(std::string_view text, Rgb colour) override;
+
+    void BuildHeader();
+    void BuildPages();
+    void BuildButtonBar();
+    void EnterPressed();
+    bool ConfirmNewTest();
+    QSize FrameExtra() const;
+    void FollowFrame();
+    void CentreOnScreen();
+    void LayOutNow();
+
+    platform::LinkOpener& links_;
+    const std::string firstArgument_;
+    MainFormHooks* hooks_;
+    TForm2* about_ = nullptr;
+    TForm3* wrong_ = nullptr;
+    TestRun run_;
+
+    QWidget* Panel2;
+    SvgPicture* Image1;
+    QuestionLabel* Qsten;
+    PictureButton* Image3;
+    EtchedLine* Bevel1;
+    QStackedWidget* Notebook1;
+    QWidget* Panel3;
+    HtmlListBox* ListBox1;
+    QLabel* LabelCount;
+    QLabel* LabelOtvet;
+    QLabel* LabelError;
+    QLabel* Ocenka;
+    EtchedLine* Bevel2;
+    QWidget* Panel1;
+    QPushButton* Button2;
+    QPushButton* NewTest;
+    QWidget* Panel4;
+    QPushButton* Next;
+    QLabel* Status;
+    QFileDialog* OpenDialog1;
+    QString lastFile_;
+
+    QSize frameExtra_;      // the frame as last seen
+    QSize requestedOuter_;  // applied again once the frame is known
+    bool shownOnce_ = false;
+};
+
+}  // namespace vorpex::ui

@@ -1,0 +1,67 @@
+#include "ui/Unit3.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/DialogPlacement.h"
+#include "ui/EtchedLine.h"
+#include "ui/Fonts.h"
+#include "ui/HtmlListBox.h"
+
+namespace vorpex::ui {
+
+TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      Bevel1(new EtchedLine(EtchedLine::Edge::Bottom, this)),
+      Label1(new QLabel(QStringLiteral("Выбранный ответ неверный, правильный вариант:"), this)),
+      ListBox1(new HtmlListBox(links, this)),
+      Button1(new QPushButton(QStringLiteral("Продолжить >>>"), this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Ошибка выбора!"));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(416, 202);
+
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 0, 416, 50);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
+    Label1->move(16, 16);
+    Label1->adjustSize();
+
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    ListBox1->setGeometry(13, 64, 388, 89);
+
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(296, 166, 105, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    setTabOrder(ListBox1, Button1);
+    // Takes the focus on the first opening; later openings keep whatever had it last.
+    Button1->setFocus();
+}
+
+void TForm3::ShowModal(const QWidget& owner) {
+    if (!placed_) {
+        CentreOn(*this, owner);
+        placed_ = true;
+    }
+    exec();
+}
+
+void TForm3::Button1Click() {
+    accept();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Only the button, Enter or space on it, and the close box end this dialog.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorpex::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vorpex::platform {
+class LinkOpener;
+}
+
+namespace vorpex::ui {
+
+class EtchedLine;
+class HtmlListBox;
+
+// "Ошибка выбора!": shows the right answer after a wrong pick. It has no logic of its own:
+// the main window fills the list and shows it.
+class TForm3 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TForm3(platform::LinkOpener& links, QWidget* parent = nullptr);
+
+    HtmlListBox& List() { return *ListBox1; }
+
+    // Modal; opens centred on the owner the first time and where it was left after that.
+    void ShowModal(const QWidget& owner);
+
+    void Button1Click();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    EtchedLine* Bevel1;
+    QLabel* Label1;
+    HtmlListBox* ListBox1;
+    QPushButton* Button1;
+    bool placed_ = false;
+};
+
+}  // namespace vorpex::ui
