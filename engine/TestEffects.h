@@ -19,7 +19,7 @@ enum class Page { Questions = 0, Results = 1 };
 // driven and watched without a screen. All texts are Windows-1251 bytes: test lines
 // as they stand in the file and the program's own texts alike.
 class TestEffects {
-public:
+  public:
     virtual ~TestEffects() = default;
 
     virtual void SetQuestionText(std::string_view text) = 0;  // Qsten

@@ -7,7 +7,7 @@ namespace vorpex {
 
 // A load that failed; what() is the exact text the error box shows (UTF-8).
 class TestFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

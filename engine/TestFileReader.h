@@ -7,8 +7,9 @@
 
 namespace vorpex {
 
-// Largest text the line store takes, in bytes of the file as read. Offsets in the
-// store are 32-bit; 1 GiB leaves room and is far beyond any real test.
+// Largest text the line store takes, in bytes of the file as read. The whole file is
+// held in memory with 32-bit offsets; 1 GiB keeps well inside that range and inside
+// what a 32-bit build can allocate in one piece, and is far beyond any real test.
 inline constexpr std::size_t kTextCapacity = std::size_t{1} << 30;
 
 // Reads a test file whole. Throws TestFileError with "Cannot open file <path>" when it

@@ -12,8 +12,10 @@ namespace vorpex {
 
 // The state of the test run, one per process, and its two operations.
 class TestRun {
-public:
+  public:
     explicit TestRun(TestEffects& effects);
+    TestRun(const TestRun&) = delete;
+    TestRun& operator=(const TestRun&) = delete;
 
     // Loads the file and shows its first question. Throws TestFileError; a failed
     // load changes nothing, neither the state nor the window.
@@ -32,14 +34,19 @@ public:
     const std::vector<std::string_view>& RawAnswers() const { return raw_; }
     const std::vector<std::string_view>& ShownAnswers() const { return shown_; }
 
-private:
+  private:
+    void CheckAnswer();
+    void ShowQuestion();
+    void ShowResults();
+    void ClearAnswers();
+
     TestEffects& effects_;
     TestText text_;
     std::int32_t blankCount_ = 0;
     std::int32_t questionIndex_ = 0;
     std::int32_t rightCount_ = 0;
-    std::vector<std::string_view> raw_;
-    std::vector<std::string_view> shown_;
+    std::vector<std::string_view> raw_;    // views into text_
+    std::vector<std::string_view> shown_;  // views into text_
 };
 
 }  // namespace vorpex

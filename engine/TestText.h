@@ -4,21 +4,29 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "OffsetList.h"
+#include "RawBuffer.h"
 
 namespace vorpex {
+
+class LineSplitter;
 
 // The loaded file's lines: one byte buffer with the break characters removed and a
 // line index into it, plus the positions of the blank lines so that any question is
 // found without walking the file.
 class TestText {
-public:
+  public:
     static constexpr std::size_t kMaxLineLength = 4096;
+    // Raw bytes a text may hold: keeps every offset and every count in a signed 32-bit
+    // integer, as the run's counters are.
+    static constexpr std::size_t kMaxBytes = 0x7FFFFFFF;
 
     TestText() = default;
 
     // Splits raw file bytes by the test-file rules (CR LF, lone CR and lone LF break;
-    // the first NUL ends the text; lines cut to kMaxLineLength).
+    // the first NUL ends the text; lines cut to kMaxLineLength). Throws TestFileError
+    // "Text exceeds memo capacity" beyond kMaxBytes.
     static TestText FromBytes(std::string bytes);
 
     std::size_t LineCount() const;
@@ -31,10 +39,13 @@ public:
     // counting blank lines finds it (LineCount() when the walk runs out).
     std::size_t QuestionTextLine(std::int32_t k) const;
 
-private:
-    std::string buffer_;
-    std::vector<std::uint32_t> starts_;  // LineCount()+1 entries
-    std::vector<std::uint32_t> blanks_;  // every blank line, in order
+  private:
+    friend class LineSplitter;
+    TestText(RawBuffer buffer, OffsetList starts, OffsetList blanks);
+
+    RawBuffer buffer_;
+    OffsetList starts_;  // LineCount()+1 entries
+    OffsetList blanks_;  // every blank line, in order
 };
 
 }  // namespace vorpex

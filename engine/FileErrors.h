@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vorpex {
+
+// The two failures a load reports, with the exact texts the error box shows.
+[[noreturn]] void ThrowCannotOpenFile(const std::filesystem::path& path);
+[[noreturn]] void ThrowTextExceedsCapacity();
+
+}  // namespace vorpex

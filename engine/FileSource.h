@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace vorpex {
+
+// A regular file opened for reading, with others allowed to read but not to write
+// while it is open. Each system has its own backend.
+class FileSource {
+  public:
+    virtual ~FileSource() = default;
+
+    // The size the file had when it was opened.
+    virtual std::uint64_t Size() const = 0;
+    // Up to n bytes; 0 at the end. Throws TestFileError "Cannot open file" on a failure.
+    virtual std::size_t Read(char* to, std::size_t n) = 0;
+};
+
+// Throws TestFileError "Cannot open file <path>" when the path is not a regular file
+// that can be opened for reading now. Never blocks.
+std::unique_ptr<FileSource> OpenFileSource(const std::filesystem::path& path);
+
+}  // namespace vorpex

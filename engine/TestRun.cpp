@@ -1,0 +1,130 @@
+#include "TestRun.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "Grade.h"
+#include "TestFileReader.h"
+#include "Texts.h"
+
+namespace vorpex {
+
+namespace {
+
+constexpr char kMark = '+';
+
+bool IsMarked(std::string_view line) {
+    return !line.empty() && line.back() == kMark;
+}
+
+void AppendDecimal(std::string& to, std::int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    to.append(digits, result.ptr);
+}
+
+std::string Decimal(std::int64_t value) {
+    std::string text;
+    AppendDecimal(text, value);
+    return text;
+}
+
+}  // namespace
+
+TestRun::TestRun(TestEffects& effects) : effects_(effects) {}
+
+void TestRun::LoadTest(const std::filesystem::path& file) {
+    // Read whole before touching anything: a file that fails leaves the run as it was.
+    LoadText(ReadTestFile(file));
+}
+
+void TestRun::LoadText(TestText text) {
+    // The answer views point into the old lines; drop them before the lines go.
+    raw_.clear();
+    shown_.clear();
+    text_ = std::move(text);
+    blankCount_ = text_.BlankCount();
+    questionIndex_ = 0;
+    rightCount_ = 0;
+
+    effects_.SetNextEnabled(true);
+    effects_.ShowPage(Page::Questions);
+    effects_.ClearShownAnswers();
+    effects_.ClearRawAnswers();
+    NextClick();
+}
+
+void TestRun::NextClick() {
+    if (!shown_.empty()) CheckAnswer();
+    if (!effects_.IsNewTestEnabled()) {
+        ShowResults();
+    } else {
+        ShowQuestion();
+    }
+    if (questionIndex_ > blankCount_) {
+        effects_.SetNewTestEnabled(false);
+        questionIndex_ = 0;
+    }
+}
+
+void TestRun::CheckAnswer() {
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (IsMarked(raw_[i])) right = i;
+    }
+    if (effects_.IsShownAnswerSelected(static_cast<int>(right))) {
+        ++rightCount_;
+        return;
+    }
+    effects_.ClearWrongAnswers();
+    effects_.AddWrongAnswer(shown_[right]);
+    if (effects_.FirstCommandLineArgument() != "/not") effects_.ShowWrongAnswerDialog();
+}
+
+void TestRun::ClearAnswers() {
+    shown_.clear();
+    raw_.clear();
+    effects_.ClearShownAnswers();
+    effects_.ClearRawAnswers();
+}
+
+void TestRun::ShowQuestion() {
+    ClearAnswers();
+    const std::size_t j = text_.QuestionTextLine(questionIndex_);
+    for (std::size_t a = j + 1; a < text_.LineCount(); ++a) {
+        const std::string_view line = text_.Line(a);
+        if (line.empty()) break;
+        raw_.push_back(line);
+        effects_.AddRawAnswer(line);
+        const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;
+        shown_.push_back(shown);
+        effects_.AddShownAnswer(shown);
+    }
+
+    std::string status(texts::kStatusQuestion);
+    AppendDecimal(status, std::int64_t{questionIndex_} + 1);
+    status += texts::kStatusOf;
+    AppendDecimal(status, std::int64_t{blankCount_} + 1);
+    status += texts::kStatusAnswers;
+    AppendDecimal(status, rightCount_);
+    effects_.SetStatus(status);
+    effects_.SetQuestionText(text_.Line(j));
+    ++questionIndex_;
+}
+
+void TestRun::ShowResults() {
+    effects_.SetStatus({});
+    effects_.SetQuestionText(texts::kResultsTitle);
+    ++blankCount_;
+    effects_.SetLabelCount(Decimal(blankCount_));
+    effects_.SetLabelOtvet(Decimal(rightCount_));
+    effects_.SetLabelError(Decimal(std::int64_t{blankCount_} - rightCount_));
+    const Grade grade = GradeFor(rightCount_, blankCount_);
+    effects_.SetGrade(grade.text, grade.colour);
+    effects_.SetNewTestEnabled(true);
+    effects_.SetNextEnabled(false);
+    effects_.ShowPage(Page::Results);
+}
+
+}  // namespace vorpex

@@ -1,0 +1,52 @@
+#include "TestText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "FileErrors.h"
+#include "LineSplitter.h"
+
+namespace vorpex {
+
+TestText::TestText(RawBuffer buffer, OffsetList starts, OffsetList blanks)
+    : buffer_(std::move(buffer)), starts_(std::move(starts)), blanks_(std::move(blanks)) {}
+
+TestText TestText::FromBytes(std::string bytes) {
+    if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
+    // Fed in slices, as a file is read, so each is split while it is in the cache.
+    constexpr std::size_t kSlice = std::size_t{256} << 10;
+    LineSplitter splitter(bytes.size());
+    for (std::size_t at = 0; at < bytes.size() && !splitter.Ended(); at += kSlice) {
+        const std::size_t n = std::min(kSlice, bytes.size() - at);
+        std::memcpy(splitter.WritePtr(), bytes.data() + at, n);
+        splitter.Feed(n);
+    }
+    return std::move(splitter).Finish();
+}
+
+std::size_t TestText::LineCount() const {
+    return starts_.Empty() ? 0 : starts_.Size() - 1;
+}
+
+std::string_view TestText::Line(std::size_t i) const {
+    if (i >= LineCount()) return {};
+    const std::uint32_t start = starts_[i];
+    return {buffer_.Data() + start, starts_[i + 1] - start};
+}
+
+std::int32_t TestText::BlankCount() const {
+    std::size_t blanks = blanks_.Size();
+    if (blanks != 0 && blanks_.Back() + std::size_t{1} == LineCount()) --blanks;
+    return static_cast<std::int32_t>(blanks);
+}
+
+std::size_t TestText::QuestionTextLine(std::int32_t k) const {
+    if (k == 0) return 0;
+    // The walk stops just after the k-th blank line; a count it never reaches (more
+    // than there are blank lines, or below zero) runs it to the end.
+    if (k < 0 || static_cast<std::size_t>(k) > blanks_.Size()) return LineCount();
+    return std::size_t{blanks_[static_cast<std::size_t>(k) - 1]} + 1;
+}
+
+}  // namespace vorpex
