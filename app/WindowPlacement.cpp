@@ -1,0 +1,30 @@
+#include "app/WindowPlacement.h"
+
+#include <string>
+
+namespace vorpex::app {
+
+platform::RegIniFile OpenPlacementSettings(platform::RegistryStore& store) {
+    return platform::RegIniFile(store, kPlacementKey);
+}
+
+void RestorePlacement(platform::RegIniFile& settings, PlacementTarget& window) {
+    window.SetOuterWidth(
+        RaiseToMinimumWidth(settings.ReadInteger(kPlacementSection, "Width", kDesignWidth)));
+    window.SetOuterHeight(
+        RaiseToMinimumHeight(settings.ReadInteger(kPlacementSection, "Height", kDesignHeight)));
+    if (settings.ReadInteger(kPlacementSection, "winmax", 0) != 0) window.Maximise();
+}
+
+void SavePlacement(platform::RegIniFile& settings, bool maximised, int width, int height) {
+    if (maximised) {
+        // The size of the last unmaximised close stays for when the window is restored.
+        settings.WriteString(kPlacementSection, "winmax", "1");
+        return;
+    }
+    settings.WriteString(kPlacementSection, "winmax", "0");
+    settings.WriteString(kPlacementSection, "Height", std::to_string(height));
+    settings.WriteString(kPlacementSection, "Width", std::to_string(width));
+}
+
+}  // namespace vorpex::app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/RegIniFile.h"
+
+namespace vorpex::app {
+
+// Where the main window's size and state are kept, under the current user's root.
+inline constexpr std::string_view kPlacementKey = "Software\\Quarnel\\";
+inline constexpr std::string_view kPlacementSection = "vorpex";
+
+inline constexpr int kDesignWidth = 552;
+inline constexpr int kDesignHeight = 475;
+inline constexpr int kMinimumWidth = 500;
+inline constexpr int kMinimumHeight = 475;
+
+// The main window as the placement sees it: outer sizes in pixels.
+class PlacementTarget {
+  public:
+    virtual ~PlacementTarget() = default;
+    virtual void SetOuterWidth(int width) = 0;
+    virtual void SetOuterHeight(int height) = 0;
+    virtual void Maximise() = 0;
+};
+
+// The window's minimum size raises smaller values; there is no maximum.
+constexpr int RaiseToMinimumWidth(int width) {
+    return width < kMinimumWidth ? kMinimumWidth : width;
+}
+constexpr int RaiseToMinimumHeight(int height) {
+    return height < kMinimumHeight ? kMinimumHeight : height;
+}
+
+// Opens the settings at kPlacementKey, creating the key when missing.
+platform::RegIniFile OpenPlacementSettings(platform::RegistryStore& store);
+
+// Applies the stored width, then the height, then the maximised state, each as soon as
+// it is read. A value of the wrong type throws platform::PlatformError at that point, so
+// what was applied before it stays and nothing after it is read.
+void RestorePlacement(platform::RegIniFile& settings, PlacementTarget& window);
+
+// Writes "winmax", then (unless maximised) "Height" and "Width". A failing write throws
+// platform::PlatformError and the writes after it are not attempted; calling again
+// retries all of them.
+void SavePlacement(platform::RegIniFile& settings, bool maximised, int width, int height);
+
+}  // namespace vorpex::app

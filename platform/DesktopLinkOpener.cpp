@@ -1,0 +1,27 @@
+#include "platform/DesktopLinkOpener.h"
+
+#ifdef _WIN32
+#include <shellapi.h>
+#include <windows.h>
+
+#include <string>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+namespace vorpex::platform {
+
+DesktopLinkOpener::DesktopLinkOpener(QWindow* owner) : owner_(owner) {}
+
+void DesktopLinkOpener::Open(const QString& address) {
+#ifdef _WIN32
+    const HWND owner = owner_ ? reinterpret_cast<HWND>(owner_->winId()) : nullptr;
+    const std::wstring target = address.toStdWString();
+    ShellExecuteW(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+#else
+    QDesktopServices::openUrl(QUrl(address));
+#endif
+}
+
+}  // namespace vorpex::platform

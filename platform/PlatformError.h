@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace vorpex::platform {
+
+// A failure of an operating-system service; what() is the exact text the error box
+// shows (UTF-8).
+class PlatformError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace vorpex::platform

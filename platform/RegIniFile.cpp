@@ -1,0 +1,44 @@
+#include "platform/RegIniFile.h"
+
+#include <algorithm>
+
+#include "platform/PlatformError.h"
+#include "platform/RegistryDocument.h"
+#include "platform/StoredInteger.h"
+
+namespace vorpex::platform {
+
+RegIniFile::RegIniFile(RegistryStore& store, std::string_view keyPath)
+    : store_(store), keyPath_(NormaliseKeyPath(keyPath)) {
+    if (!store_.CreateKey(keyPath_)) keyPath_.clear();
+}
+
+std::string RegIniFile::SectionPath(std::string_view section) const {
+    return keyPath_.empty() ? std::string(section) : keyPath_ + '\\' + std::string(section);
+}
+
+std::int32_t RegIniFile::ReadInteger(std::string_view section, std::string_view name,
+                                     std::int32_t fallback) {
+    const auto value = store_.ReadValue(SectionPath(section), name);
+    if (!value || value->data.empty()) return fallback;
+    if (value->type != kRegSz && value->type != kRegExpandSz) {
+        throw PlatformError("Invalid data type for '" + std::string(name) + "'");
+    }
+    // Taken as stored: the text up to its first NUL, variables not expanded.
+    const auto end = std::find(value->data.begin(), value->data.end(), std::uint8_t{0});
+    const std::string text(value->data.begin(), end);
+    return ParseStoredInteger(text).value_or(fallback);
+}
+
+void RegIniFile::WriteString(std::string_view section, std::string_view name,
+                             std::string_view text) {
+    const std::string path = SectionPath(section);
+    if (!store_.CreateKey(path)) {
+        throw PlatformError("Failed to create key " + std::string(section));
+    }
+    if (!store_.WriteString(path, name, text)) {
+        throw PlatformError("Failed to set data for '" + std::string(name) + "'");
+    }
+}
+
+}  // namespace vorpex::platform

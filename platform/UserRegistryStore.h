@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/RegistryStore.h"
+
+namespace vorpex::platform {
+
+// The current user's store: the registry on Windows, the settings file elsewhere.
+std::unique_ptr<RegistryStore> CreateUserRegistryStore();
+
+}  // namespace vorpex::platform
