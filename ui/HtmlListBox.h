@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QListView>
 #include <QString>
-#include <QWidget>
 
 namespace vorpex::platform {
 class LinkOpener;
@@ -9,31 +9,49 @@ class LinkOpener;
 
 namespace vorpex::ui {
 
+class HtmlListDelegate;
+class HtmlListModel;
+
 // The answers list: each item drawn from a small HTML-like markup, plain text shown
 // exactly as written, rows wrapping at spaces and sized when added, single selection,
 // links opened through the platform service.
-class HtmlListBox : public QWidget {
+class HtmlListBox : public QListView {
     Q_OBJECT
-public:
+  public:
     explicit HtmlListBox(platform::LinkOpener& links, QWidget* parent = nullptr);
     ~HtmlListBox() override;
 
     void Clear();
+    // Lays the item out against the list's present size and font, so give the list its
+    // size (lay the window out) before adding.
     void AddItem(const QString& markup);
     int Count() const;
-    QString Item(int position) const;        // the markup as added
-    QString PlainText(int position) const;   // what a screen reader says
+    QString Item(int position) const;       // the markup as added
+    QString PlainText(int position) const;  // what a screen reader says
     bool Selected(int position) const;
-    int CurrentRow() const;                  // -1 with no selection
-    void SetCurrentRow(int position);        // selects it, as a click would
-    int RowHeight(int position) const;       // pixels, as measured when added
+    int CurrentRow() const;             // -1 with no selection
+    void SetCurrentRow(int position);   // selects it, as a click would
+    int RowHeight(int position) const;  // pixels, as measured when added
 
-signals:
+  signals:
+    // The user picked an item: a left click on it, or a key that moved the selection.
     void itemClicked(int position);
 
-private:
-    class Impl;
-    Impl* impl_;
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+
+  private:
+    QString LinkAt(const QPoint& point) const;
+
+    platform::LinkOpener& links_;
+    HtmlListModel* model_;
+    HtmlListDelegate* delegate_;
+    QString pressedLink_;
 };
 
 }  // namespace vorpex::ui

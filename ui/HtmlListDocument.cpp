@@ -1,0 +1,49 @@
+#include "ui/HtmlListDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextOption>
+#include <QUrl>
+
+#include "ui/HtmlListImages.h"
+#include "ui/HtmlListResources.h"
+
+namespace vorpex::ui {
+
+bool IsPlainItem(const QString& markup) {
+    return !markup.contains(u'<') && !markup.contains(u'&');
+}
+
+HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth) {
+    setUndoRedoEnabled(false);
+    setDocumentMargin(0);
+    setDefaultFont(font);
+    QTextOption option = defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    setDefaultTextOption(option);
+    setTextWidth(wrapWidth);
+    // Without a provider of its own the document would fall back to the application-wide
+    // one for whatever loadResource refuses.
+    setResourceProvider([](const QUrl&) { return QVariant(); });
+    documentLayout()->registerHandler(QTextFormat::ImageObject, new HtmlListImages(this));
+    if (IsPlainItem(markup)) {
+        setPlainText(markup);
+    } else {
+        setHtml(markup);
+    }
+}
+
+QString HtmlListDocument::PlainText() const {
+    QString text = toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+QVariant HtmlListDocument::loadResource(int type, const QUrl& name) {
+    // Background pictures come this way; style sheets and the rest are not read at all.
+    if (type != QTextDocument::ImageResource) return {};
+    const QImage picture = LoadLocalPicture(name.toString());
+    if (picture.isNull()) return {};
+    return picture;
+}
+
+}  // namespace vorpex::ui
