@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -145,6 +145,17 @@ void HtmlListBox::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
     const int after = CurrentRow();
     if (after >= 0 && after != before) emit itemClicked(after);
+}
+
+void HtmlListBox::showEvent(QShowEvent* event) {
+    QListView::showEvent(event);
+    if (std::exchange(shown_, true) || Count() == 0) return;
+    const int selected = CurrentRow();
+    QStringList items;
+    for (int row = 0; row < Count(); ++row) items.push_back(Item(row));
+    model_->Clear();
+    for (const QString& item : items) AddItem(item);
+    if (selected >= 0) SetCurrentRow(selected);
 }
 
 QItemSelectionModel::SelectionFlags HtmlListBox::selectionCommand(const QModelIndex& index,

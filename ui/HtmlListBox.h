@@ -22,8 +22,9 @@ class HtmlListBox : public QListView {
     ~HtmlListBox() override;
 
     void Clear();
-    // Lays the item out against the list's present size and font, so give the list its
-    // size (lay the window out) before adding.
+    // Lays the item out against the list's present size and font. Items added before the
+    // list is first shown are laid out again then, since a list in a layout gets its size
+    // only when its window shows.
     void AddItem(const QString& markup);
     int Count() const;
     QString Item(int position) const;       // the markup as added
@@ -42,6 +43,7 @@ class HtmlListBox : public QListView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
 
@@ -52,6 +54,7 @@ class HtmlListBox : public QListView {
     HtmlListModel* model_;
     HtmlListDelegate* delegate_;
     QString pressedLink_;
+    bool shown_ = false;
 };
 
 }  // namespace vorpex::ui

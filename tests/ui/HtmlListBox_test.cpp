@@ -230,6 +230,32 @@ TEST_F(HtmlListBoxTest, RowsKeepTheirMeasuredHeightWhenTheListResizes) {
     EXPECT_LT(list.RowHeight(0), measured);
 }
 
+TEST_F(HtmlListBoxTest, ItemsAddedBeforeTheWindowFirstShowsAreMeasuredAtTheListsSize) {
+    // As in the main window: the list sits in a panel, and the default test is loaded
+    // before the window shows, when layouts have not sized anything yet.
+    QWidget window;
+    auto* outer = new QVBoxLayout(&window);
+    auto* panel = new QWidget;
+    outer->addWidget(panel);
+    auto* inner = new QVBoxLayout(panel);
+    auto* list = new HtmlListBox(opener_);
+    list->setFont(ListFont());
+    inner->addWidget(list);
+    window.resize(500, 300);
+    const QString answer = QStringLiteral("word ").repeated(25);
+    list->AddItem(answer);
+    list->AddItem(QStringLiteral("second"));
+    list->SetCurrentRow(1);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list->AddItem(answer);
+    EXPECT_EQ(list->RowHeight(0), list->RowHeight(2));
+    EXPECT_EQ(list->Item(0), answer);
+    EXPECT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->CurrentRow(), 1);
+}
+
 // --- selection and keyboard --------------------------------------------------------------
 
 TEST_F(HtmlListBoxTest, SelectionIsSingleAndFollowsClicks) {
