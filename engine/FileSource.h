@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "TestText.h"
+
 namespace vorpex {
 
 // A regular file opened for reading, with others allowed to read but not to write
@@ -22,5 +24,10 @@ class FileSource {
 // Throws TestFileError "Cannot open file <path>" when the path is not a regular file
 // that can be opened for reading now. Never blocks.
 std::unique_ptr<FileSource> OpenFileSource(const std::filesystem::path& path);
+
+// Reads the source to its end into a TestText, taking no more than capacity + 1 bytes
+// from it. Throws TestFileError "Text exceeds memo capacity" when the size it reports,
+// or what it turns out to hold, is more than capacity.
+TestText ReadFileSource(FileSource& file, std::size_t capacity);
 
 }  // namespace vorpex

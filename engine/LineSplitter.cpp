@@ -54,7 +54,6 @@ void LineSplitter::Feed(std::size_t n) {
 // is still unread, so nothing may be written at or beyond src + length.
 void LineSplitter::Append(const char* src, std::size_t length, const char* srcEnd) {
     const std::size_t lineLength = written_ - lineStart_;
-    if (lineLength >= TestText::kMaxLineLength) return;
     length = std::min(length, TestText::kMaxLineLength - lineLength);
     char* dst = WritePtr();
     if (dst != src && length != 0) {

@@ -19,13 +19,17 @@ constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 }  // namespace
 
 TestText ReadTestFile(const std::filesystem::path& path, std::size_t capacity) {
-    capacity = std::min(capacity, TestText::kMaxBytes);
     const std::unique_ptr<FileSource> file = OpenFileSource(path);
-    if (file->Size() > capacity) ThrowTextExceedsCapacity();
+    return ReadFileSource(*file, capacity);
+}
+
+TestText ReadFileSource(FileSource& file, std::size_t capacity) {
+    capacity = std::min(capacity, TestText::kMaxBytes);
+    if (file.Size() > capacity) ThrowTextExceedsCapacity();
 
     // One byte more than the size, so that the end is seen without growing, and so that a
     // file that grows while it is read is noticed.
-    const auto expected = static_cast<std::size_t>(file->Size());
+    const auto expected = static_cast<std::size_t>(file.Size());
     LineSplitter splitter(expected + 1);
     std::size_t taken = 0;
     while (!splitter.Ended()) {
@@ -35,7 +39,7 @@ TestText ReadTestFile(const std::filesystem::path& path, std::size_t capacity) {
         }
         // Never more than capacity + 1 bytes in all: one too many is enough to refuse.
         const std::size_t want = std::min({kReadPiece, splitter.Space(), capacity + 1 - taken});
-        const std::size_t got = file->Read(splitter.WritePtr(), want);
+        const std::size_t got = file.Read(splitter.WritePtr(), want);
         if (got == 0) break;
         taken += got;
         if (taken > capacity) ThrowTextExceedsCapacity();

@@ -1,0 +1,193 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ReferenceModel.h"
+#include "TempDir.h"
+#include "engine/FileSource.h"
+#include "engine/TestFileError.h"
+#include "engine/TestFileReader.h"
+
+namespace vorpex {
+namespace {
+
+using testing::ReferenceLines;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const TestText& text) {
+    Lines lines;
+    for (std::size_t i = 0; i < text.LineCount(); ++i) lines.emplace_back(text.Line(i));
+    return lines;
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const TestFileError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// Bytes this process has read through read() and the like so far.
+long long BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return -1;
+}
+
+std::string SampleTest(std::size_t atLeast) {
+    std::mt19937 rng(5);
+    std::string bytes;
+    const char* breaks[] = {"\r\n", "\n", "\r"};
+    while (bytes.size() < atLeast) {
+        bytes += "Question " + std::to_string(rng() % 1000) + breaks[rng() % 3];
+        for (int a = 0; a < 4; ++a) {
+            bytes += std::string(rng() % 50, static_cast<char>('\xC0' + rng() % 32));
+            if (a == 2) bytes += '+';
+            bytes += breaks[rng() % 3];
+        }
+        bytes += breaks[rng() % 3];
+    }
+    return bytes;
+}
+
+class FileReader : public ::testing::Test {
+  protected:
+    TempDir dir_;
+};
+
+TEST_F(FileReader, ReadsWhatTheRulesSay) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{100}, std::size_t{900 * 1024}}) {
+        const std::string bytes = SampleTest(size);
+        EXPECT_EQ(LinesOf(ReadTestFile(dir_.Write("t.tst", bytes))), ReferenceLines(bytes)) << size;
+    }
+}
+
+TEST_F(FileReader, RefusesWhatIsNotARegularFile) {
+    const auto fifo = dir_.Path() / "fifo.tst";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const auto socketPath = dir_.Path() / "socket.tst";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const std::vector<std::filesystem::path> paths = {
+        dir_.Path() / "missing.tst",
+        dir_.Path() / "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82.tst",  // тест.tst, missing
+        dir_.Path(),
+        fifo,  // with no writer: an open that waits would hang here
+        socketPath,
+        "/dev/null",
+    };
+    for (const auto& path : paths) {
+        EXPECT_EQ(ErrorOf([&] { ReadTestFile(path); }), "Cannot open file " + path.string());
+    }
+    ::close(sock);
+}
+
+TEST_F(FileReader, RefusesAFileOverCapacity) {
+    const auto file = dir_.Write("t.tst", std::string(100, 'x'));
+    EXPECT_EQ(LinesOf(ReadTestFile(file, 100)), Lines{std::string(100, 'x')});
+    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file, 99); }), "Text exceeds memo capacity");
+    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file, 0); }), "Text exceeds memo capacity");
+}
+
+TEST_F(FileReader, RefusesAHugeFileWithoutReadingIt) {
+    const auto file = dir_.Write("huge.tst", "");
+    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(kTextCapacity) + 1), 0);
+    const long long before = BytesReadSoFar();
+    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Text exceeds memo capacity");
+    if (before >= 0) {
+        EXPECT_LT(BytesReadSoFar() - before, 64 * 1024);
+    }
+}
+
+TEST_F(FileReader, RefusesAFileAWriterHasLocked) {
+    const auto file = dir_.Write("t.tst", "q\r\na+");
+    const int writer = ::open(file.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Cannot open file " + file.string());
+    ::close(writer);
+    EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
+}
+
+TEST_F(FileReader, ReadsAlongsideAnotherReader) {
+    const auto file = dir_.Write("t.tst", "q\r\na+");
+    const int reader = ::open(file.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(reader, LOCK_SH | LOCK_NB), 0);
+    EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
+    ::close(reader);
+}
+
+// A source whose content need not match the size it claims (a file that grows or
+// shrinks while it is read), handing out at most `piece` bytes per read.
+class ScriptedSource : public FileSource {
+  public:
+    ScriptedSource(std::string content, std::uint64_t claimedSize, std::size_t piece)
+        : content_(std::move(content)), claimed_(claimedSize), piece_(piece) {}
+
+    std::uint64_t Size() const override { return claimed_; }
+    std::size_t Read(char* to, std::size_t n) override {
+        n = std::min({n, piece_, content_.size() - delivered_});
+        std::memcpy(to, content_.data() + delivered_, n);
+        delivered_ += n;
+        return n;
+    }
+    std::size_t Delivered() const { return delivered_; }
+
+  private:
+    std::string content_;
+    std::uint64_t claimed_;
+    std::size_t piece_;
+    std::size_t delivered_ = 0;
+};
+
+TEST(FileReaderSource, ReadsAFileThatGrewOrShrank) {
+    const std::string bytes = SampleTest(700 * 1024);
+    for (std::uint64_t claimed : {std::uint64_t{0}, std::uint64_t{10}, std::uint64_t{1} << 20}) {
+        ScriptedSource source(bytes, claimed, 1 << 20);
+        EXPECT_EQ(LinesOf(ReadFileSource(source, kTextCapacity)), ReferenceLines(bytes)) << claimed;
+    }
+}
+
+TEST(FileReaderSource, StopsAtCapacityWhenTheFileGrows) {
+    std::string grown;
+    while (grown.size() < 10000) grown += "ab\r\n";  // breaks: the store holds less than was read
+    ScriptedSource source(grown, 10, 1 << 20);
+    EXPECT_EQ(ErrorOf([&] { ReadFileSource(source, 100); }), "Text exceeds memo capacity");
+    EXPECT_EQ(source.Delivered(), 101u);
+}
+
+TEST(FileReaderSource, SplitsTheSameWhateverPiecesTheReadsReturn) {
+    std::mt19937 rng(3);
+    const std::string bytes =
+        SampleTest(20000) + std::string(5000, 'L') + "\r\n" + SampleTest(3000);
+    for (std::size_t piece : {1, 2, 3, 7, 16, 17, 4097}) {
+        ScriptedSource source(bytes, rng() % bytes.size(), piece);
+        EXPECT_EQ(LinesOf(ReadFileSource(source, kTextCapacity)), ReferenceLines(bytes)) << piece;
+    }
+}
+
+}  // namespace
+}  // namespace vorpex
