@@ -63,6 +63,11 @@ void HtmlListBox::AddItem(const QString& markup) {
     const int shownHeight =
         std::clamp(std::min(textHeight, kMaxTextHeight), 0, std::max(0, innerHeight));
     model_->Append(markup, std::move(text), shownHeight + kRowPadding);
+    // The keyboard starts on the first item, framed but not picked: Space picks it and
+    // Down moves on to the second, as after arriving by Tab.
+    if (!currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
 }
 
 int HtmlListBox::Count() const {

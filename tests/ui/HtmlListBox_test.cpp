@@ -322,6 +322,24 @@ TEST_F(HtmlListBoxTest, KeysMoveTheSelection) {
     }
 }
 
+TEST_F(HtmlListBoxTest, KeyboardStartsOnTheFirstItemWithoutPickingIt) {
+    HtmlListBox& list = MakeList(300, 120);
+    const auto fill = [&] {
+        list.Clear();
+        for (const char* text : {"один", "два", "три"}) list.AddItem(QString::fromUtf8(text));
+    };
+    fill();
+    EXPECT_EQ(list.CurrentRow(), -1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(list.CurrentRow(), 0);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    fill();  // the next question's answers
+    EXPECT_EQ(list.CurrentRow(), -1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.CurrentRow(), 1);
+}
+
 TEST_F(HtmlListBoxTest, TakesFocusByTabAndClickWithoutPickingAnAnswer) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -523,6 +541,7 @@ TEST_F(HtmlListBoxTest, LocalPicturesShow) {
     EXPECT_GE(list.RowHeight(1), 60 + 4);
     EXPECT_GE(list.RowHeight(2), 30 + 4);
     EXPECT_LT(list.RowHeight(2), 60 + 4);
+    list.clearFocus();
     QApplication::processEvents();  // the view lays its items out when it gets to it
     const QImage image = list.viewport()->grab().toImage();
     EXPECT_TRUE(HasPixel(image, list.visualRect(list.model()->index(0, 0)), QColor(0, 0, 255)));
