@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,7 +13,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -83,23 +81,13 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     BuildHeader();
     Bevel1 = new EtchedLine(EtchedLine::Edge::Top, this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFixedHeight(2);
     BuildPages();
     Bevel2 = new EtchedLine(EtchedLine::Edge::Top, this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setFixedHeight(2);
     BuildButtonBar();
-    column->addWidget(Panel2);
-    column->addWidget(Bevel1);
-    column->addWidget(Notebook1, 1);
-    column->addWidget(Bevel2);
-    column->addWidget(Panel1);
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -140,7 +128,6 @@ TForm1::~TForm1() = default;
 void TForm1::BuildHeader() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(100);
     Panel2->setAutoFillBackground(true);
     QPalette white = Panel2->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -148,7 +135,6 @@ void TForm1::BuildHeader() {
 
     Image1 = new SvgPicture(QStringLiteral(":/vorpex/logo.svg"), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedWidth(92);
 
     Qsten = new QuestionLabel(Panel2);
     Qsten->setObjectName(QStringLiteral("Qsten"));
@@ -156,13 +142,7 @@ void TForm1::BuildHeader() {
     Qsten->setFocusPolicy(Qt::TabFocus);  // so a screen reader can be taken to it
     Qsten->SetText(QStringLiteral("Откройте файл теста!"));
 
-    auto* row = new QHBoxLayout(Panel2);
-    row->setContentsMargins(5, 5, 5, 5);
-    row->setSpacing(0);
-    row->addWidget(Image1);
-    row->addWidget(Qsten, 1);
-
-    // Lies over the lower part of the logo, outside the layout.
+    // Lies over the lower part of the logo.
     Image3 = new PictureButton(QStringLiteral(":/vorpex/www.svg"),
                                QString::fromUtf8(build::kMakerUrl), Panel2);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -179,9 +159,6 @@ void TForm1::BuildPages() {
     ListBox1 = new HtmlListBox(links_, Panel3);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
-    auto* fill = new QVBoxLayout(Panel3);
-    fill->setContentsMargins(8, 8, 8, 8);
-    fill->addWidget(ListBox1);
     Notebook1->addWidget(Panel3);
 
     auto* results = new QWidget(Notebook1);
@@ -216,20 +193,14 @@ void TForm1::BuildPages() {
 void TForm1::BuildButtonBar() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(57);
     Button2 = CommandButton("Button2", QStringLiteral("О программе..."), 17, Panel1);
     NewTest = CommandButton("NewTest", QStringLiteral("Новый тест"), 137, Panel1);
 
     Panel4 = new QWidget(Panel1);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedWidth(166);
     Next = CommandButton("Next", QStringLiteral("Следующий >>"), 53, Panel4);
     Next->setDefault(true);
     Next->setEnabled(false);
-    auto* right = new QHBoxLayout(Panel1);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->addStretch(1);
-    right->addWidget(Panel4);
 
     // Below the buttons, across the bar: the longest progress line needs the width.
     Status = PlainLabel("Status", QString(), Panel1);
@@ -382,13 +353,29 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Status->setGeometry(17, 41, std::max(0, width() - 25), 15);
+    LayOut();
 }
 
-void TForm1::LayOutNow() {
-    layout()->setGeometry(rect());
-    Notebook1->layout()->setGeometry(Notebook1->rect());
-    Panel3->layout()->setGeometry(Panel3->rect());
+void TForm1::LayOut() {
+    // Docked as the form was designed: header and button bar keep their heights, the
+    // notebook takes the rest. Set by hand, since Qt's layouts leave the controls of a
+    // window that was never shown where they are.
+    const int width = this->width();
+    const int height = this->height();
+    Panel2->setGeometry(0, 0, width, 100);
+    Image1->setGeometry(5, 5, 92, 90);
+    Qsten->setGeometry(97, 5, std::max(0, width - 102), 90);
+    Bevel1->setGeometry(0, 100, width, 2);
+    const int barTop = std::max(104, height - 57);
+    Bevel2->setGeometry(0, barTop - 2, width, 2);
+    Panel1->setGeometry(0, barTop, width, 57);
+    Panel4->setGeometry(std::max(0, width - 166), 0, 166, 57);
+    Status->setGeometry(17, 41, std::max(0, width - 25), 15);
+    Notebook1->setGeometry(0, 102, width, barTop - 104);
+    for (int page = 0; page < Notebook1->count(); ++page) {
+        Notebook1->widget(page)->setGeometry(Notebook1->rect());
+    }
+    ListBox1->setGeometry(8, 8, std::max(0, width - 16), std::max(0, Notebook1->height() - 16));
 }
 
 // Effects of the test run ---------------------------------------------------------------

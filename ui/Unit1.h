@@ -107,7 +107,7 @@ class TForm1 : public QWidget, private TestEffects {
     QSize FrameExtra() const;
     void FollowFrame();
     void CentreOnScreen();
-    void LayOutNow();
+    void LayOut();
 
     platform::LinkOpener& links_;
     const std::string firstArgument_;

@@ -1,1 +1,21 @@
-# tests of the windows (filled in by its own work)
+# Widget tests of the windows; they drive the real widgets on the offscreen platform.
+include(GoogleTest)
+add_executable(vorpex_ui_tests
+    DialogPlacement_test.cpp
+    ErrorBox_test.cpp
+    MainWindowFixture.cpp
+    MainWindowFixture.h
+    QuestionLabel_test.cpp
+    Unit1Hooks_test.cpp
+    Unit1Keys_test.cpp
+    Unit1Layout_test.cpp
+    Unit1NewTest_test.cpp
+    Unit1Pass_test.cpp
+    Unit2_test.cpp
+    Unit3_test.cpp
+    WindowsTestSupport.cpp
+    WindowsTestSupport.h)
+target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
+gtest_discover_tests(vorpex_ui_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 30)

@@ -1,0 +1,54 @@
+#include "MainWindowFixture.h"
+
+#include <QTest>
+
+namespace vorpex::ui::testing {
+
+void MainWindowTest::SetUp() {
+    App();
+}
+
+void MainWindowTest::TearDown() {
+    EXPECT_TRUE(driver.AllHandled()) << "an expected dialog never opened";
+    EXPECT_TRUE(driver.Unexpected().isEmpty())
+        << "unexpected dialog: " << driver.Unexpected().join(", ").toStdString();
+    form.reset();
+}
+
+void MainWindowTest::Create(std::string firstArgument, MainFormHooks* hooks) {
+    form = std::make_unique<TForm1>(links, std::move(firstArgument), hooks);
+    about = new TForm2(links, form.get());
+    wrong = new TForm3(links, form.get());
+    form->SetDialogs(about, wrong);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+QString MainWindowTest::WriteTest(const QString& name, const QString& text) {
+    return files.Write(name, Cp1251(text));
+}
+
+QString MainWindowTest::LoadTest(const QString& text) {
+    const QString path = WriteTest(QStringLiteral("test.tst"), text);
+    form->LoadTest(path);
+    return path;
+}
+
+void MainWindowTest::Pick(int row) {
+    HtmlListBox& list = Answers();
+    const QRect item = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+}
+
+void MainWindowTest::Press(QAbstractButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+void MainWindowTest::PressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key);
+}
+
+}  // namespace vorpex::ui::testing

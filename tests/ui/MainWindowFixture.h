@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <memory>
+#include <string>
+
+#include "WindowsTestSupport.h"
+#include "ui/HtmlListBox.h"
+#include "ui/QuestionLabel.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace vorpex::ui::testing {
+
+// Two questions: the right answers are "4" (position 1) and "7" (position 0).
+inline const QString kTwoQuestions =
+    QStringLiteral("Сколько будет 2+2?\r\n3\r\n4+\r\n5\r\n\r\nКакое число простое?\r\n7+\r\n9\r\n");
+// Three questions, each with "да" right and "нет" wrong.
+inline const QString kThreeQuestions = QStringLiteral(
+    "Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\nнет\r\n\r\nТретий?\r\nда+\r\nнет\r\n");
+
+// The program's windows as start-up makes them, shown and active, with the dialogs
+// that open on the way driven by driver.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Create(std::string firstArgument = {}, MainFormHooks* hooks = nullptr);
+
+    template <typename Widget>
+    Widget& Control(const char* name) {
+        return Find<Widget>(*form, name);
+    }
+    QPushButton& NextButton() { return Control<QPushButton>("Next"); }
+    QPushButton& NewTestButton() { return Control<QPushButton>("NewTest"); }
+    QPushButton& AboutButton() { return Control<QPushButton>("Button2"); }
+    HtmlListBox& Answers() { return Control<HtmlListBox>("ListBox1"); }
+    QString Question() { return Control<QuestionLabel>("Qsten").text(); }
+    QString Status() { return Control<QLabel>("Status").text(); }
+    QString Value(const char* label) { return Control<QLabel>(label).text(); }
+    int Page() { return Control<QStackedWidget>("Notebook1").currentIndex(); }
+
+    QString WriteTest(const QString& name, const QString& text);
+    QString LoadTest(const QString& text);  // written as "test.tst" and loaded
+    void Pick(int row);                     // a click on the answer
+    static void Press(QAbstractButton& button);
+    static void PressKey(Qt::Key key);  // to whatever has the focus
+
+    RecordingLinks links;
+    TestFiles files;
+    DialogDriver driver;
+    std::unique_ptr<TForm1> form;
+    TForm2* about = nullptr;
+    TForm3* wrong = nullptr;
+};
+
+}  // namespace vorpex::ui::testing

@@ -1,0 +1,88 @@
+// The main window from the keyboard, and its link picture.
+#include <QFileDialog>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "ui/BuildSettings.h"
+#include "ui/LinkLabel.h"
+#include "ui/PictureButton.h"
+
+namespace vorpex::ui::testing {
+namespace {
+
+using KeysTest = MainWindowTest;
+
+TEST_F(KeysTest, FocusStartsOnAboutSoEnterOpensIt) {
+    Create();
+    EXPECT_EQ(QApplication::focusWidget(), &AboutButton());
+    QString opened;
+    driver.Then([&](QWidget& dialog) {
+        opened = dialog.windowTitle();
+        QTest::mouseClick(&Find<LinkLabel>(dialog, "Label8"), Qt::LeftButton);
+    });
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(opened, QStringLiteral("О программе..."));
+}
+
+TEST_F(KeysTest, TabGoesAboutNewTestNextAnswers) {
+    Create();
+    LoadTest(kTwoQuestions);
+    AboutButton().setFocus();
+    const QWidget* expected[] = {&NewTestButton(), &NextButton(), &Answers()};
+    for (const QWidget* next : expected) {
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(KeysTest, EnterOnTheAnswersPressesNext) {
+    Create();
+    LoadTest(kTwoQuestions);
+    Pick(1);
+    ASSERT_EQ(QApplication::focusWidget(), &Answers());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Question(), QStringLiteral("Какое число простое?"));
+    EXPECT_EQ(form->Run().RightCount(), 1);
+    Pick(0);
+    PressKey(Qt::Key_Down);  // the keyboard picks an answer too: "9", wrong
+    ASSERT_EQ(Answers().CurrentRow(), 1);
+    driver.Then([](QWidget& dialog) { Press(Find<QPushButton>(dialog, "Button1")); });
+    PressKey(Qt::Key_Enter);  // the keypad's Enter
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(form->Run().RightCount(), 1);
+}
+
+TEST_F(KeysTest, EnterPressesTheFocusedButtonRatherThanNext) {
+    Create();
+    LoadTest(kTwoQuestions);
+    NewTestButton().setFocus();
+    bool fileDialog = false;
+    driver.Then([&](QWidget& dialog) {
+        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+        static_cast<QDialog&>(dialog).reject();
+    });
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(fileDialog);
+    EXPECT_EQ(form->Run().QuestionIndex(), 1);  // Next was not pressed
+}
+
+TEST_F(KeysTest, EnterDoesNothingWhileNextIsDisabled) {
+    Create();
+    Control<QuestionLabel>("Qsten").setFocus();  // no button has the focus
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Question(), QStringLiteral("Откройте файл теста!"));
+}
+
+TEST_F(KeysTest, TheHeaderPictureOpensTheMakersPageByMouseAndKeyboard) {
+    Create();
+    auto& picture = Control<PictureButton>("Image3");
+    Press(picture);
+    picture.setFocus();
+    PressKey(Qt::Key_Space);
+    const QString page = QString::fromUtf8(build::kMakerUrl);
+    EXPECT_EQ(links.opened, (std::vector<QString>{page, page}));
+    EXPECT_FALSE(picture.accessibleName().isEmpty());
+}
+
+}  // namespace
+}  // namespace vorpex::ui::testing

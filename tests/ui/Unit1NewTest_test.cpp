@@ -1,0 +1,233 @@
+// "Новый тест": the question before abandoning a run, the open dialog, failed loads.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+
+namespace vorpex::ui::testing {
+namespace {
+
+class NewTestTest : public MainWindowTest {
+  protected:
+    // The run as the window shows it, to see that a step left it alone.
+    struct Snapshot {
+        QString question, status;
+        int page, questionIndex, rightCount, answers, picked;
+        bool newTest, next;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+    Snapshot Take() {
+        return {Question(),
+                Status(),
+                Page(),
+                form->Run().QuestionIndex(),
+                form->Run().RightCount(),
+                Answers().Count(),
+                Answers().CurrentRow(),
+                NewTestButton().isEnabled(),
+                NextButton().isEnabled()};
+    }
+
+    static void Choose(QWidget& dialog, const QString& path) {
+        // Typed in, as a user would: the name box has the focus.
+        Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
+        static_cast<QDialog&>(dialog).accept();  // as the Open button does
+    }
+    static void Cancel(QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }
+    static void Answer(QWidget& dialog, QMessageBox::StandardButton button) {
+        static_cast<QMessageBox&>(dialog).button(button)->click();
+    }
+
+    void ToSecondQuestion() {
+        LoadTest(kThreeQuestions);
+        Pick(0);
+        Press(NextButton());
+        ASSERT_EQ(form->Run().QuestionIndex(), 2);
+    }
+};
+
+TEST_F(NewTestTest, OnTheFirstQuestionTheOpenDialogComesAtOnceAndCancelChangesNothing) {
+    Create();
+    LoadTest(kThreeQuestions);
+    const Snapshot before = Take();
+    bool fileDialog = false;
+    driver.Then([&](QWidget& dialog) {
+        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+        Cancel(dialog);
+    });
+    Press(NewTestButton());
+    EXPECT_TRUE(fileDialog);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(NewTestTest, FromTheSecondQuestionItAsksFirstWithAnOwnerlessYesNoBox) {
+    Create();
+    ToSecondQuestion();
+    const Snapshot before = Take();
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    bool owned = true, blocksMainWindow = true;
+    driver.Then([&](QWidget& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        byDefault = box.standardButton(box.defaultButton());
+        owned = box.parentWidget() != nullptr;
+        blocksMainWindow = box.isModal() || QApplication::activeModalWidget() != nullptr;
+        Answer(dialog, QMessageBox::No);
+    });
+    Press(NewTestButton());
+
+    EXPECT_EQ(title, QStringLiteral("Новый тест!"));
+    EXPECT_EQ(text, QStringLiteral("Вы хотите прервать текущий тест и начать новый?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(byDefault, QMessageBox::Yes);
+    EXPECT_FALSE(owned);
+    EXPECT_FALSE(blocksMainWindow);
+    EXPECT_EQ(Take(), before);  // No: the run goes on untouched
+}
+
+TEST_F(NewTestTest, YesThenAFileStartsTheNewTest) {
+    Create();
+    ToSecondQuestion();
+    const QString other = WriteTest(QStringLiteral("other.tst"), kTwoQuestions);
+    driver.Then([](QWidget& box) { Answer(box, QMessageBox::Yes); }).Then([&](QWidget& dialog) {
+        Choose(dialog, other);
+    });
+    Press(NewTestButton());
+    EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+    EXPECT_EQ(Status(), QStringLiteral("Текущий результат: вопрос 1 из 2, ответов 0"));
+    EXPECT_EQ(form->Run().QuestionIndex(), 1);
+}
+
+TEST_F(NewTestTest, YesThenCancelLeavesTheRunAsItWas) {
+    Create();
+    ToSecondQuestion();
+    const Snapshot before = Take();
+    driver.Then([](QWidget& box) { Answer(box, QMessageBox::Yes); }).Then(Cancel);
+    Press(NewTestButton());
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(NewTestTest, WalkingToTheLastQuestionWhileAskedCancelsTheCommand) {
+    // The main window stays usable under the question; on the last question "Новый тест"
+    // cannot be pressed, so a late Yes must not load (the load would end the new pass
+    // at once).
+    Create("/not");
+    ToSecondQuestion();
+    const QString other = WriteTest(QStringLiteral("other.tst"), kTwoQuestions);
+    driver.Then([&](QWidget& box) {
+        Pick(0);
+        Press(NextButton());  // reaches the main window: it is not blocked
+        Answer(box, QMessageBox::Yes);
+    });
+    Press(NewTestButton());
+    EXPECT_EQ(Question(), QStringLiteral("Третий?"));
+    EXPECT_FALSE(NewTestButton().isEnabled());
+    EXPECT_EQ(Page(), 0);
+    Pick(0);
+    Press(NextButton());
+    EXPECT_EQ(Value("LabelCount"), QStringLiteral("3"));
+    EXPECT_EQ(Value("LabelOtvet"), QStringLiteral("3"));
+}
+
+TEST_F(NewTestTest, OnTheResultsPageTheOpenDialogComesAtOnce) {
+    Create("/not");
+    LoadTest(QStringLiteral("Only\r\nyes+"));
+    EXPECT_FALSE(NewTestButton().isEnabled());  // a one-question test starts on its last
+    Press(NextButton());
+    ASSERT_EQ(Page(), 1);
+    const Snapshot before = Take();
+    bool fileDialog = false;
+    driver.Then([&](QWidget& dialog) {
+        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+        Cancel(dialog);
+    });
+    Press(NewTestButton());
+    EXPECT_TRUE(fileDialog);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
+    Create();
+    const QString first = WriteTest(QStringLiteral("first.tst"), kTwoQuestions);
+    QStringList filters;
+    QString suffix;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
+    bool ownDialog = false, resizable = false;
+    QStringList filledIn;
+    driver
+        .Then([&](QWidget& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            filters = files.nameFilters();
+            suffix = files.defaultSuffix();
+            mode = files.fileMode();
+            accept = files.acceptMode();
+            ownDialog = files.testOption(QFileDialog::DontUseNativeDialog);
+            resizable = files.isSizeGripEnabled();
+            Choose(dialog, first);
+        })
+        .Then([&](QWidget& dialog) {
+            filledIn = static_cast<QFileDialog&>(dialog).selectedFiles();
+            Cancel(dialog);
+        });
+    Press(NewTestButton());
+    Press(NewTestButton());  // on the first question: no question asked
+
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Файлы тестов (*.tst)")});
+    EXPECT_EQ(suffix, QStringLiteral("tst"));
+    EXPECT_EQ(mode, QFileDialog::AnyFile);  // no check that the file exists
+    EXPECT_EQ(accept, QFileDialog::AcceptOpen);
+    EXPECT_TRUE(ownDialog);
+    EXPECT_TRUE(resizable);
+    EXPECT_EQ(filledIn, QStringList{first});
+}
+
+TEST_F(NewTestTest, ANameTypedWithoutExtensionGetsTst) {
+    Create();
+    WriteTest(QStringLiteral("typed.tst"), kTwoQuestions);
+    driver.Then([&](QWidget& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        files.setDirectory(QFileInfo(this->files.PathOf("typed.tst")).path());
+        Find<QLineEdit>(files, "fileNameEdit").setText(QStringLiteral("typed"));
+        static_cast<QDialog&>(files).accept();  // as the Open button does
+    });
+    Press(NewTestButton());
+    EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+}
+
+TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+    Create();
+    LoadTest(kThreeQuestions);
+    Pick(0);
+    const Snapshot before = Take();
+
+    const QString missing = files.PathOf(QStringLiteral("missing.tst"));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    driver.Then([&](QWidget& dialog) { Choose(dialog, missing); }).Then([&](QWidget& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        Answer(dialog, QMessageBox::Ok);
+    });
+    Press(NewTestButton());
+
+    EXPECT_EQ(text, QStringLiteral("Cannot open file ") + missing + u'.');
+    EXPECT_EQ(title, QStringLiteral("Универсальный ворпекс!"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(Take(), before);
+}
+
+}  // namespace
+}  // namespace vorpex::ui::testing

@@ -1,0 +1,135 @@
+// The About dialog.
+#include "ui/Unit2.h"
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "ui/BuildSettings.h"
+#include "ui/LinkLabel.h"
+
+namespace vorpex::ui::testing {
+namespace {
+
+class AboutTest : public ::testing::Test {
+  protected:
+    void SetUp() override { App(); }
+    QApplication& app = App();  // before any widget
+    RecordingLinks links;
+    TForm2 about{links};
+
+    QLabel& Label(const char* name) { return Find<QLabel>(about, name); }
+    static void MoveOver(QWidget& label) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), label.mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&label, &move);
+    }
+    static void Leave(QWidget& label) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&label, &leave);
+    }
+    std::vector<bool> Underlined() {
+        return {Label("Label6").font().underline(), Label("Label7").font().underline(),
+                Label("Label8").font().underline()};
+    }
+};
+
+TEST_F(AboutTest, ShowsTheProgramAndItsMaker) {
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе..."));
+    EXPECT_EQ(about.size(), QSize(392, 185));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());  // a fixed frame
+    struct Case {
+        const char* name;
+        QString text;
+        QPoint position;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {"Label1", QStringLiteral("Vorpex! v. 2.6"), {23, 19}, 19},
+        {"Label3",
+         QStringLiteral("Универсальный обучающий комплекс для различного и личного тестирования!"),
+         {24, 48},
+         11},
+        {"Label4", QStringLiteral("Разработчик:"), {24, 88}, 13},
+        {"Label6", QString::fromUtf8(build::kMakerName), {122, 88}, 13},
+        {"Label5", QStringLiteral("Тех поддержка:"), {24, 110}, 13},
+        {"Label7", QString::fromUtf8(build::kSupportEmail), {138, 110}, 13},
+        {"Label8", QStringLiteral("Закрыть"), {312, 152}, 13},
+    };
+    const QPoint inside = Find<QFrame>(about, "Panel1").contentsRect().topLeft();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel& label = Label(c.name);
+        EXPECT_EQ(label.text(), c.text);
+        EXPECT_EQ(label.pos() - inside, c.position);
+        EXPECT_EQ(label.font().pixelSize(), c.pixelSize);
+        EXPECT_TRUE(QRect(QPoint(), about.size()).contains(label.geometry()));
+    }
+    EXPECT_EQ(Label("Label3").size(), QSize(281, 33));
+    EXPECT_TRUE(Label("Label3").wordWrap());
+}
+
+TEST_F(AboutTest, TheLinksOpenTheMakersPageAndAMailToSupport) {
+    about.show();
+    QTest::mouseClick(&Label("Label6"), Qt::LeftButton);
+    QTest::mouseClick(&Label("Label7"), Qt::LeftButton);
+    Label("Label7").setFocus();
+    QTest::keyClick(&Label("Label7"), Qt::Key_Space);  // the keyboard reaches them too
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(build::kSupportEmail);
+    EXPECT_EQ(links.opened,
+              (std::vector<QString>{QString::fromUtf8(build::kMakerUrl), mail, mail}));
+    EXPECT_EQ(Label("Label7").accessibleName(), QString::fromUtf8(build::kSupportEmail));
+}
+
+TEST_F(AboutTest, APointerOverALinkUnderlinesOnlyThatLinkUntilItLeaves) {
+    about.show();
+    MoveOver(Label("Label8"));
+    EXPECT_EQ(Underlined(), (std::vector<bool>{false, false, true}));
+    Leave(Label("Label8"));
+    EXPECT_EQ(Underlined(), (std::vector<bool>{false, false, false}));
+    MoveOver(Label("Label6"));
+    EXPECT_EQ(Underlined(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(AboutTest, ItReopensWithNoLinkUnderlined) {
+    about.show();
+    MoveOver(Label("Label7"));
+    QTest::mouseClick(&Label("Label8"), Qt::LeftButton);  // closed under the pointer
+    EXPECT_FALSE(about.isVisible());
+    about.show();
+    EXPECT_EQ(Underlined(), (std::vector<bool>{false, false, false}));
+}
+
+using AboutFromMainWindowTest = MainWindowTest;
+
+TEST_F(AboutFromMainWindowTest, NeitherEnterNorEscClosesItAndItReopensWhereItWasLeft) {
+    Create();
+    QPoint firstCentre, second;
+    bool stayedOpen = false;
+    driver
+        .Then([&](QWidget& dialog) {
+            firstCentre = dialog.frameGeometry().center();
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            stayedOpen = dialog.isVisible();
+            dialog.move(20, 30);
+            QTest::mouseClick(&Find<LinkLabel>(dialog, "Label8"), Qt::LeftButton);
+        })
+        .Then([&](QWidget& dialog) {
+            second = dialog.pos();
+            dialog.close();  // the close box
+        });
+    Press(AboutButton());
+    Press(AboutButton());
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_LE((firstCentre - form->frameGeometry().center()).manhattanLength(), 1);
+    EXPECT_EQ(second, QPoint(20, 30));
+}
+
+}  // namespace
+}  // namespace vorpex::ui::testing

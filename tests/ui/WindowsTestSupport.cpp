@@ -1,0 +1,82 @@
+#include "WindowsTestSupport.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QStringEncoder>
+
+namespace vorpex::ui::testing {
+
+std::string Cp1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "vorpex_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* created = new QApplication(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Универсальный ворпекс!"));
+        return created;
+    }();
+    return *app;
+}
+
+TestFiles::TestFiles() = default;
+
+QString TestFiles::Write(const QString& name, const std::string& bytes) {
+    const QString path = PathOf(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write test file");
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+QString TestFiles::PathOf(const QString& name) const {
+    return dir_.filePath(name);
+}
+
+DialogDriver::DialogDriver() {
+    App();
+    connect(&timer_, &QTimer::timeout, this, &DialogDriver::Poll);
+    timer_.start(5);
+}
+
+DialogDriver& DialogDriver::Then(Action action) {
+    actions_.push_back(std::move(action));
+    return *this;
+}
+
+QWidget* DialogDriver::OpenDialog() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // The new-test question is a box of its own that leaves the main window usable.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMessageBox*>(window) != nullptr) return window;
+    }
+    return nullptr;
+}
+
+void DialogDriver::Poll() {
+    QWidget* dialog = OpenDialog();
+    if (dialog == nullptr || (dialog == handled_ && dialog->isVisible())) return;
+    if (actions_.empty()) {
+        unexpected_ << dialog->windowTitle();
+        if (auto* box = qobject_cast<QDialog*>(dialog)) {
+            box->done(QDialog::Rejected);
+        } else {
+            dialog->close();
+        }
+        return;
+    }
+    const Action action = std::move(actions_.front());
+    actions_.pop_front();
+    action(*dialog);
+    handled_ = dialog->isVisible() ? dialog : nullptr;
+}
+
+}  // namespace vorpex::ui::testing
