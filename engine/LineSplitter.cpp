@@ -1,6 +1,7 @@
 #include "LineSplitter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -10,13 +11,13 @@
 
 namespace vorpex {
 
-LineSplitter::LineSplitter(std::size_t capacity) : buffer_(capacity) {
+LineSplitter::LineSplitter(std::size_t expected) : buffer_(expected + kLead) {
     starts_.PushBack(0);
 }
 
-void LineSplitter::Grow(std::size_t capacity) {
+void LineSplitter::Grow(std::size_t expected) {
     buffer_.SetUsed(written_);
-    buffer_.Grow(capacity);
+    buffer_.Grow(expected + kLead);
 }
 
 void LineSplitter::Feed(std::size_t n) {
@@ -24,7 +25,7 @@ void LineSplitter::Feed(std::size_t n) {
     if (n > TestText::kMaxBytes - taken_) ThrowTextExceedsCapacity();
     taken_ += n;
 
-    const char* q = WritePtr();
+    const char* q = ReadPtr();
     const char* end = q + n;
     if (const void* nul = std::memchr(q, '\0', n)) {
         end = static_cast<const char*>(nul);
@@ -34,9 +35,12 @@ void LineSplitter::Feed(std::size_t n) {
         pendingCr_ = false;
         if (*q == '\n') ++q;
     }
+    q = FeedBlocks(q, end);
+    // The last few bytes, one at a time.
     while (q < end) {
-        const char* br = FindLineBreak(q, end);
-        Append(q, static_cast<std::size_t>(br - q), end);
+        const char* br = q;
+        while (br < end && *br != '\r' && *br != '\n') ++br;
+        Append(q, static_cast<std::size_t>(br - q));
         if (br == end) break;
         EndLine();
         q = br + 1;
@@ -50,22 +54,64 @@ void LineSplitter::Feed(std::size_t n) {
     }
 }
 
-// Moves a piece of the current line down to the write position. Everything from src on
-// is still unread, so nothing may be written at or beyond src + length.
-void LineSplitter::Append(const char* src, std::size_t length, const char* srcEnd) {
-    const std::size_t lineLength = written_ - lineStart_;
-    length = std::min(length, TestText::kMaxLineLength - lineLength);
-    char* dst = WritePtr();
-    if (dst != src && length != 0) {
-        // Whole 16-byte moves are safe once the gap is that wide: each one writes only
-        // below the bytes it has just read.
-        const std::size_t rounded = (length + 15) & ~std::size_t{15};
-        if (src - dst >= 16 && static_cast<std::size_t>(srcEnd - src) >= rounded) {
-            for (std::size_t i = 0; i < length; i += 16) std::memcpy(dst + i, src + i, 16);
-        } else {
-            std::memmove(dst, src, length);
+// The bulk of a piece, 64 bytes at a time: one mask of the breaks per block, then each
+// line piece in it moved down and each break closing a line. The state stays in locals,
+// since every byte stored may alias the members. Stops 128 bytes short of the end so
+// that every piece may be moved with one whole 64-byte copy.
+const char* LineSplitter::FeedBlocks(const char* q, const char* end) {
+    static_assert(kLead >= 64, "a piece is moved with a 64-byte copy");
+    char* const base = buffer_.Data();
+    std::size_t written = written_;
+    std::size_t lineStart = lineStart_;
+    while (end - q >= 128) {
+        const char* const block = q;
+        const char* const blockEnd = q + 64;
+        std::uint64_t breaks = BreakMask64(block);
+        auto line = static_cast<std::uint32_t>(starts_.Size() - 1);
+        std::uint32_t* const startsBegin = starts_.Room(64);
+        std::uint32_t* const blanksBegin = blanks_.Room(64);
+        std::uint32_t* starts = startsBegin;
+        std::uint32_t* blanks = blanksBegin;
+        const auto moveDown = [&](const char* upTo) {
+            // Whole: what lands past the piece is overwritten by the pieces after it,
+            // and the lead keeps it all below q, on bytes already consumed.
+            std::memcpy(base + written, q, 64);
+            written += std::min(static_cast<std::size_t>(upTo - q),
+                                TestText::kMaxLineLength - (written - lineStart));
+        };
+        for (;;) {
+            if (breaks == 0) {
+                moveDown(blockEnd);
+                q = blockEnd;
+                break;
+            }
+            const char* br = block + std::countr_zero(breaks);
+            breaks &= breaks - 1;
+            moveDown(br);
+            *blanks = line;
+            blanks += written == lineStart ? 1 : 0;
+            *starts++ = static_cast<std::uint32_t>(written);
+            lineStart = written;
+            ++line;
+            q = br + 1;
+            if (*br == '\r' && *q == '\n') {  // q < end: the block is 128 short of it
+                if (q < blockEnd) breaks &= breaks - 1;
+                ++q;
+            }
+            if (q >= blockEnd) break;
         }
+        starts_.Added(static_cast<std::size_t>(starts - startsBegin));
+        blanks_.Added(static_cast<std::size_t>(blanks - blanksBegin));
     }
+    written_ = written;
+    lineStart_ = lineStart;
+    return q;
+}
+
+// Moves a piece of the current line down to the end of the compacted text.
+void LineSplitter::Append(const char* src, std::size_t length) {
+    length = std::min(length, TestText::kMaxLineLength - (written_ - lineStart_));
+    if (length != 0) std::memmove(buffer_.Data() + written_, src, length);
     written_ += length;
 }
 

@@ -9,17 +9,18 @@
 namespace vorpex {
 
 // Turns raw file bytes into a TestText in one pass, piece by piece as they are read:
-// each piece is placed at WritePtr(), in the same buffer the finished lines go to, and
+// each piece is placed at ReadPtr(), in the same buffer the finished lines go to, and
 // is compacted there while it is still in the cache.
 class LineSplitter {
   public:
-    explicit LineSplitter(std::size_t capacity);
+    // Room for `expected` raw bytes without growing.
+    explicit LineSplitter(std::size_t expected);
 
-    char* WritePtr() { return buffer_.Data() + written_; }
-    std::size_t Space() const { return buffer_.Capacity() - written_; }
-    void Grow(std::size_t capacity);
+    char* ReadPtr() { return buffer_.Data() + written_ + kLead; }
+    std::size_t Space() const { return buffer_.Capacity() - written_ - kLead; }
+    void Grow(std::size_t expected);
 
-    // Takes the n bytes just placed at WritePtr(). Throws TestFileError once the raw
+    // Takes the n bytes just placed at ReadPtr(). Throws TestFileError once the raw
     // bytes taken in all exceed TestText::kMaxBytes.
     void Feed(std::size_t n);
 
@@ -29,8 +30,13 @@ class LineSplitter {
     TestText Finish() &&;
 
   private:
-    void Append(const char* src, std::size_t length, const char* srcEnd);
+    // Raw bytes go this far past the compacted lines, so that a line can be moved down
+    // with whole 64-byte copies that land only on bytes already consumed.
+    static constexpr std::size_t kLead = 64;
+
+    void Append(const char* src, std::size_t length);
     void EndLine();
+    const char* FeedBlocks(const char* q, const char* end);
 
     RawBuffer buffer_;
     OffsetList starts_;

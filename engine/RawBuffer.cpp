@@ -45,7 +45,8 @@ RawBuffer::RawBuffer(std::size_t capacity) : capacity_(capacity) {
         return;
     }
 #endif
-    data_ = new char[capacity];
+    // Plain operator new: the bytes may hold offsets as well as text.
+    data_ = static_cast<char*>(::operator new(capacity));
 }
 
 RawBuffer::RawBuffer(const RawBuffer& other) : RawBuffer(other.used_) {
@@ -88,7 +89,7 @@ void RawBuffer::Release() noexcept {
         return;
     }
 #endif
-    delete[] data_;
+    ::operator delete(data_);
     data_ = nullptr;
 }
 

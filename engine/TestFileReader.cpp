@@ -39,7 +39,7 @@ TestText ReadFileSource(FileSource& file, std::size_t capacity) {
         }
         // Never more than capacity + 1 bytes in all: one too many is enough to refuse.
         const std::size_t want = std::min({kReadPiece, splitter.Space(), capacity + 1 - taken});
-        const std::size_t got = file.Read(splitter.WritePtr(), want);
+        const std::size_t got = file.Read(splitter.ReadPtr(), want);
         if (got == 0) break;
         taken += got;
         if (taken > capacity) ThrowTextExceedsCapacity();

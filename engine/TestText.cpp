@@ -19,7 +19,7 @@ TestText TestText::FromBytes(std::string bytes) {
     LineSplitter splitter(bytes.size());
     for (std::size_t at = 0; at < bytes.size() && !splitter.Ended(); at += kSlice) {
         const std::size_t n = std::min(kSlice, bytes.size() - at);
-        std::memcpy(splitter.WritePtr(), bytes.data() + at, n);
+        std::memcpy(splitter.ReadPtr(), bytes.data() + at, n);
         splitter.Feed(n);
     }
     return std::move(splitter).Finish();
