@@ -6,11 +6,16 @@
 
 namespace vorpex::ui {
 
+// The application's title, which titles the error box. Kept here rather than as Qt's
+// application display name, which some platforms append to every window's caption.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // The message as the error box shows it: a full stop is added when the last character
 // comes after '.' in code order.
 QString WithFullStop(const QString& message);
 
-// The application's error box: stop icon, OK, titled with the application's name.
+// The application's error box: stop icon, OK, titled with the application's title.
 void ShowErrorBox(const QString& message);
 
 // Runs one event handler and shows any failure in the error box, so that nothing is

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStringEncoder>
 
+#include "ui/ErrorBox.h"
+
 namespace vorpex::ui::testing {
 
 std::string Cp1251(const QString& text) {
@@ -21,7 +23,7 @@ QApplication& App() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Универсальный ворпекс!"));
+        SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
         return created;
     }();
     return *app;
