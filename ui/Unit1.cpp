@@ -253,11 +253,13 @@ void TForm1::NextClick() {
 }
 
 void TForm1::Button2Click() {
-    if (about_ != nullptr) about_->ShowModal(*this);
+    RunHandler([this] {
+        if (about_ != nullptr) about_->ShowModal(*this);
+    });
 }
 
 void TForm1::Image3Click() {
-    links_.Open(QString::fromUtf8(build::kMakerUrl));
+    RunHandler([this] { links_.Open(QString::fromUtf8(build::kMakerUrl)); });
 }
 
 void TForm1::FormCreate() {

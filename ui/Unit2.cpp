@@ -7,6 +7,7 @@
 #include "platform/LinkOpener.h"
 #include "ui/BuildSettings.h"
 #include "ui/DialogPlacement.h"
+#include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 
@@ -122,11 +123,13 @@ void TForm2::Label8MouseLeave() {
 }
 
 void TForm2::Label6Click() {
-    links_.Open(QString::fromUtf8(build::kMakerUrl));
+    RunHandler([this] { links_.Open(QString::fromUtf8(build::kMakerUrl)); });
 }
 
 void TForm2::Label7Click() {
-    links_.Open(QStringLiteral("mailto:") + QString::fromUtf8(build::kSupportEmail));
+    RunHandler([this] {
+        links_.Open(QStringLiteral("mailto:") + QString::fromUtf8(build::kSupportEmail));
+    });
 }
 
 void TForm2::Label8Click() {
