@@ -1,7 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: the fuzz smoke (when clang is there), the whole
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite itself.
+#   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+
+if [ -z "${VORPEX_QUICK:-}" ]; then
+    if command -v clang++ >/dev/null; then
+        "$here/fuzz.sh" "${VORPEX_FUZZ_SECONDS:-30}"
+    else
+        echo "fuzz: clang++ is not installed; fuzz smoke skipped"
+    fi
+
+    asan="${VORPEX_ASAN_BUILD_DIR:-$root/build-asan}"
+    if [ ! -f "$asan/build.ninja" ]; then
+        cmake -S "$root" -B "$asan" -G Ninja -DVORPEX_SANITIZE=ON -DVORPEX_BENCH=OFF >/dev/null
+    fi
+    cmake --build "$asan" -j "$jobs"
+    ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
+    LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        ctest --test-dir "$asan" --output-on-failure -j "$jobs" --timeout 600
+fi
+
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300

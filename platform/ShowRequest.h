@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vorpex::platform {
+
+// How the process was asked to show its main window (a shortcut's "Run" setting on
+// Windows). Elsewhere there is no such request.
+enum class ShowRequest { Normal, Maximised, MinimisedNoActivate };
+
+ShowRequest StartupShowRequest();
+
+}  // namespace vorpex::platform

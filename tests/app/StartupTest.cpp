@@ -1,0 +1,202 @@
+// The program's start: the saved placement and the default test, on real windows and a
+// settings file in a temporary folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "WindowsTestSupport.h"
+#include "app/MainWindowStartup.h"
+#include "platform/FileRegistryStore.h"
+#include "ui/QuestionLabel.h"
+#include "ui/Unit1.h"
+
+namespace vorpex::app {
+namespace {
+
+using ui::testing::Find;
+
+const QString kTwoQuestions = QStringLiteral("Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\n");
+const QString kNoTest = QStringLiteral("Откройте файл теста!");
+constexpr std::string_view kSection = "Software\\Quarnel\\vorpex";
+
+class StartupTest : public ::testing::Test {
+  protected:
+    StartupTest()
+        : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
+          startup(store, std::filesystem::path(programDir.path().toStdString())) {
+        ui::testing::App();
+        QDir::setCurrent(QDir::rootPath());
+    }
+    ~StartupTest() override { QDir::setCurrent(QDir::rootPath()); }
+
+    QString ProgramFile(const QString& name) const { return programDir.filePath(name); }
+
+    void WriteDefaultTest(const QString& text = kTwoQuestions) {
+        QFile file(ProgramFile(QStringLiteral("vorpex.tst")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string bytes = ui::testing::Cp1251(text);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    void WriteSettings(const std::string& values) {
+        QFile file(store.FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text =
+            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n" + values + "\n";
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    std::string Stored(std::string_view name) {
+        const auto value = store.ReadValue(kSection, name);
+        if (!value) return "<missing>";
+        std::string text(value->data.begin(), value->data.end());
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        return text;
+    }
+
+    // Creates the main window as the program does; FormCreate runs inside.
+    void Start() { form = std::make_unique<ui::TForm1>(links, std::string(), &startup); }
+
+    QString Question() { return Find<ui::QuestionLabel>(*form, "Qsten").text(); }
+    bool NextEnabled() { return Find<QPushButton>(*form, "Next").isEnabled(); }
+
+    // Expects the error box with exactly this text and closes it.
+    ui::testing::DialogDriver::Action ExpectError(QString text) {
+        return [this, text](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            errors << (box != nullptr ? box->text() : dialog.windowTitle());
+            EXPECT_EQ(box != nullptr ? box->text() : QString(), text);
+            if (box != nullptr) box->button(QMessageBox::Ok)->click();
+        };
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir settingsDir;
+    platform::FileRegistryStore store;
+    MainWindowStartup startup;
+    ui::testing::RecordingLinks links;
+    ui::testing::DialogDriver driver;
+    std::unique_ptr<ui::TForm1> form;
+    QStringList errors;
+};
+
+TEST_F(StartupTest, LoadsTheDefaultTestAndEntersTheProgramFolder) {
+    WriteDefaultTest();
+    Start();
+
+    EXPECT_EQ(Question(), QStringLiteral("Первый?"));
+    EXPECT_EQ(form->Run().QuestionIndex(), 1);
+    EXPECT_TRUE(NextEnabled());
+    EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(programDir.path()).canonicalPath());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+    // The first run creates the key, and the window has the design size.
+    EXPECT_TRUE(QFile::exists(store.FilePath()));
+    EXPECT_EQ(form->OuterSize(), QSize(552, 475));
+    EXPECT_FALSE(form->IsMaximised());
+}
+
+TEST_F(StartupTest, WithoutADefaultTestAsksForOneAndRunsOnWhenCancelled) {
+    for (const bool folderOfThatName : {false, true}) {
+        SCOPED_TRACE(folderOfThatName ? "a folder named vorpex.tst" : "no file");
+        if (folderOfThatName) {
+            ASSERT_TRUE(QDir(programDir.path()).mkdir("vorpex.tst"));
+        }
+        bool asked = false;
+        driver.Then([&asked](QWidget& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            asked = files != nullptr;
+            if (files != nullptr) files->reject();
+        });
+        Start();
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(driver.AllHandled());
+        EXPECT_EQ(Question(), kNoTest);
+        EXPECT_FALSE(NextEnabled());
+        form.reset();
+    }
+}
+
+TEST_F(StartupTest, ADefaultTestThatCannotBeOpenedGivesTheErrorAndNoDialog) {
+    WriteDefaultTest();
+    const QString path = ProgramFile(QStringLiteral("vorpex.tst"));
+    // Another program holding it for writing.
+    const int holder = ::open(path.toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    driver.Then(ExpectError(QStringLiteral("Cannot open file %1.").arg(path)));
+
+    Start();
+    ::close(holder);
+
+    EXPECT_TRUE(driver.AllHandled());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+    EXPECT_EQ(Question(), kNoTest);
+    EXPECT_FALSE(NextEnabled());
+}
+
+TEST_F(StartupTest, ABadStoredTypeStopsStartUpBeforeTheDefaultTest) {
+    WriteDefaultTest();
+    WriteSettings("\"Width\"=dword:00000258");
+    // "'" sorts before ".", so no full stop is added.
+    driver.Then(ExpectError(QStringLiteral("Invalid data type for 'Width'")));
+
+    Start();
+
+    EXPECT_TRUE(driver.AllHandled());
+    EXPECT_EQ(Question(), kNoTest);  // the default test was not loaded
+    EXPECT_EQ(form->OuterSize(), QSize(552, 475));
+
+    // The next close stores the value as a string again.
+    form->show();
+    form->close();
+    EXPECT_EQ(Stored("Width"), "552");
+}
+
+TEST_F(StartupTest, ThePlacementComesBackOnTheNextRun) {
+    WriteDefaultTest();
+    Start();
+    form->show();
+    form->SetOuterSize({640, 520});
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(Stored("winmax"), "0");
+    EXPECT_EQ(Stored("Height"), "520");
+    EXPECT_EQ(Stored("Width"), "640");
+    form.reset();
+
+    Start();
+    EXPECT_EQ(form->OuterSize(), QSize(640, 520));
+    EXPECT_FALSE(form->IsMaximised());
+    form->show();
+    form->Maximise();
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(Stored("winmax"), "1");
+    EXPECT_EQ(Stored("Width"), "640");  // kept from the last normal close
+    form.reset();
+
+    Start();
+    EXPECT_TRUE(form->isMaximized() || form->windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST_F(StartupTest, AnEndingSessionStoresNothing) {
+    WriteSettings("\"Width\"=\"600\"\n\"Height\"=\"480\"\n\"winmax\"=\"0\"");
+    WriteDefaultTest();
+    Start();
+    form->show();
+    form->SetOuterSize({700, 600});
+    startup.SessionEnding();
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(Stored("Width"), "600");
+    EXPECT_EQ(Stored("Height"), "480");
+}
+
+}  // namespace
+}  // namespace vorpex::app
