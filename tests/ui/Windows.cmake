@@ -3,6 +3,7 @@ include(GoogleTest)
 add_executable(vorpex_ui_tests
     DialogPlacement_test.cpp
     ErrorBox_test.cpp
+    HostileFiles_test.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
     QuestionLabel_test.cpp
