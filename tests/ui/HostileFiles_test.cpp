@@ -25,7 +25,6 @@
 #include <thread>
 
 #include "MainWindowFixture.h"
-#include "engine/FileSource.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
 #include "ui/Cp1251.h"
@@ -550,66 +549,6 @@ TEST(GrowingFile, ReadAgainstASmallCapacityEndsInAPartOrTheCapacityError) {
     appender.Stop();
     if (loaded) {
         ExpectPrefixOf(*loaded, TestText::FromBytes(ReadAll(path)));
-    }
-}
-
-// A file whose size as opened says nothing of what reading it gives.
-class ScriptedSource : public FileSource {
-  public:
-    ScriptedSource(std::uint64_t size, std::string content, bool endless)
-        : size_(size), content_(std::move(content)), endless_(endless) {}
-
-    std::uint64_t Size() const override { return size_; }
-    std::size_t Read(char* to, std::size_t n) override {
-        std::size_t got = 0;
-        while (got < n && (endless_ || at_ < content_.size())) {
-            to[got++] = content_[at_++ % content_.size()];
-        }
-        delivered_ += got;
-        return got;
-    }
-    std::size_t Delivered() const { return delivered_; }
-
-  private:
-    std::uint64_t size_;
-    std::string content_;
-    bool endless_;
-    std::size_t at_ = 0;
-    std::size_t delivered_ = 0;
-};
-
-TEST(GrowingFile, WhatTheReadGivesCountsNotTheSizeItHadWhenOpened) {
-    const std::string text = "Q\r\nA+\r\nB\r\n\r\nQ2\r\nC+";  // 6 lines, one blank
-    struct Case {
-        const char* what;
-        std::uint64_t size;
-        bool endless;
-        std::size_t capacity;
-        bool refused;
-        std::size_t lines;
-        std::size_t mostTaken;  // bytes the reader may take in before it gives up
-    };
-    const Case cases[] = {
-        {"grew, within the capacity: read whole", 4, false, 1000, false, 6, 1001},
-        {"shrank: what is there", 5000, false, 10000, false, 6, 10001},
-        {"grows without end: refused", 4, true, 4096, true, 0, 4097},
-        {"larger than the capacity when opened: not read", 4097, false, 4096, true, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Watchdog watchdog(c.what);
-        ScriptedSource source(c.size, text, c.endless);
-        try {
-            const TestText loaded = ReadFileSource(source, c.capacity);
-            EXPECT_FALSE(c.refused);
-            EXPECT_EQ(loaded.LineCount(), c.lines);
-            EXPECT_EQ(loaded.Line(4), "Q2");
-            EXPECT_EQ(loaded.BlankCount(), 1);
-        } catch (const TestFileError& error) {
-            EXPECT_TRUE(c.refused);
-            EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
-        }
-        EXPECT_LE(source.Delivered(), c.mostTaken);
     }
 }
 

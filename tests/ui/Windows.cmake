@@ -3,7 +3,6 @@ include(GoogleTest)
 add_executable(vorpex_ui_tests
     DialogPlacement_test.cpp
     ErrorBox_test.cpp
-    HostileFiles_test.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
     QuestionLabel_test.cpp
@@ -16,6 +15,9 @@ add_executable(vorpex_ui_tests
     Unit3_test.cpp
     WindowsTestSupport.cpp
     WindowsTestSupport.h)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
+    target_sources(vorpex_ui_tests PRIVATE HostileFiles_test.cpp)
+endif()
 target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
