@@ -36,8 +36,11 @@ QString ToQString(const std::filesystem::path& path) {
 }  // namespace
 
 MainWindowStartup::MainWindowStartup(platform::RegistryStore& store,
-                                     std::filesystem::path programFolder)
-    : store_(store), programFolder_(std::move(programFolder)) {}
+                                     std::filesystem::path programFolder,
+                                     std::function<bool()> sessionEnding)
+    : store_(store),
+      programFolder_(std::move(programFolder)),
+      sessionEnding_(std::move(sessionEnding)) {}
 
 MainWindowStartup::~MainWindowStartup() = default;
 
@@ -57,7 +60,7 @@ void MainWindowStartup::FormCreate(ui::TForm1& form) {
 }
 
 void MainWindowStartup::FormClose(ui::TForm1& form) {
-    if (sessionEnding_) return;
+    if (sessionEnding_ && sessionEnding_()) return;
     if (!settings_)
         settings_ = std::make_unique<platform::RegIniFile>(OpenPlacementSettings(store_));
     const QSize outer = form.OuterSize();

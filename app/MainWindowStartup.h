@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/RegIniFile.h"
@@ -13,21 +14,20 @@ namespace vorpex::app {
 // default test from the program's folder.
 class MainWindowStartup : public ui::MainFormHooks {
   public:
-    MainWindowStartup(platform::RegistryStore& store, std::filesystem::path programFolder);
+    // sessionEnding tells whether the desktop session is ending (log-off, shutdown); a
+    // close then stores nothing, so the next start sees the last normal close.
+    MainWindowStartup(platform::RegistryStore& store, std::filesystem::path programFolder,
+                      std::function<bool()> sessionEnding);
     ~MainWindowStartup() override;
 
     void FormCreate(ui::TForm1& form) override;
     void FormClose(ui::TForm1& form) override;
 
-    // The desktop session is ending (log-off, shutdown): from now on closing the window
-    // stores nothing, so the next start sees the last normal close.
-    void SessionEnding() { sessionEnding_ = true; }
-
   private:
     platform::RegistryStore& store_;
     std::filesystem::path programFolder_;
     std::unique_ptr<platform::RegIniFile> settings_;
-    bool sessionEnding_ = false;
+    std::function<bool()> sessionEnding_;
 };
 
 }  // namespace vorpex::app

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
-#include <QSessionManager>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "MainWindowStartup.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/SessionEnd.h"
 #include "platform/ShowRequest.h"
 #include "platform/UserRegistryStore.h"
 #include "ui/ErrorBox.h"
@@ -17,25 +21,41 @@
 namespace {
 
 std::filesystem::path ProgramFolder() {
-    const QByteArray folder = QCoreApplication::applicationDirPath().toUtf8();
+    const QByteArray folder =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();
     return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(folder.constData()),
                                                static_cast<std::size_t>(folder.size())));
+}
+
+std::string FirstArgument([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef _WIN32
+    return vorpex::platform::FirstCommandLineArgument();
+#else
+    return vorpex::platform::FirstCommandLineArgument(argc, argv);
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before Qt takes its own options out of the arguments: the first one is ours.
+    const std::string firstArgument = FirstArgument(argc, argv);
+
     QApplication application(argc, argv);
     vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
+    // The standard buttons and the open dialog speak Russian like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
-    const std::string firstArgument = vorpex::platform::FirstCommandLineArgument();
     vorpex::platform::DesktopLinkOpener links;
     const std::unique_ptr<vorpex::platform::RegistryStore> store =
         vorpex::platform::CreateUserRegistryStore();
-    vorpex::app::MainWindowStartup startup(*store, ProgramFolder());
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
-                     [&startup](QSessionManager&) { startup.SessionEnding(); });
+    const vorpex::platform::SessionEnd session;
+    vorpex::app::MainWindowStartup startup(*store, ProgramFolder(),
+                                           [&session] { return session.Ending(); });
 
     vorpex::ui::TForm1 form1(links, firstArgument, &startup);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);

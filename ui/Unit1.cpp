@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -96,6 +98,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     // A name typed in is taken as it stands; a missing file is the load's failure.
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setNameFilter(QStringLiteral("Файлы тестов (*.tst)"));
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
     OpenDialog1->setDefaultSuffix(QStringLiteral("tst"));
     OpenDialog1->setSizeGripEnabled(true);
 
@@ -214,13 +217,19 @@ void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
 }
 
 void TForm1::LoadTest(const QString& fileName) {
-    run_.LoadTest(ToPath(fileName));
+    // The path goes into the error text as the system writes paths.
+    run_.LoadTest(ToPath(QDir::toNativeSeparators(fileName)));
 }
 
 void TForm1::NewTestClick() {
     RunHandler([this] {
         if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
-        if (!lastFile_.isEmpty()) OpenDialog1->selectFile(lastFile_);
+        if (lastFile_.isEmpty()) {
+            // No folder of its own: it opens where the program is working now.
+            OpenDialog1->setDirectory(QDir::currentPath());
+        } else {
+            OpenDialog1->selectFile(lastFile_);
+        }
         if (OpenDialog1->exec() != QDialog::Accepted) return;
         const QStringList chosen = OpenDialog1->selectedFiles();
         if (chosen.isEmpty()) return;
@@ -283,7 +292,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::EnterPressed() {
-    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    // Only a command button takes Enter for itself; the header picture does not.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
     if (focused != nullptr && focused->isEnabled() && focused->isVisible()) {
         focused->click();
     } else if (Next->isEnabled()) {
@@ -298,12 +308,18 @@ QSize TForm1::FrameExtra() const {
 }
 
 QSize TForm1::OuterSize() const {
+    // Maximised before its frame was known: the size it comes back to is still pending.
+    if (requestedOuter_.isValid() && (isMaximized() || isMinimized())) return requestedOuter_;
     const QSize client = isMaximized() || isMinimized() ? normalGeometry().size() : size();
     return client + FrameExtra();
 }
 
 void TForm1::SetOuterSize(QSize outer) {
-    requestedOuter_ = outer.expandedTo(kMinimumOuterSize);
+    // No window is larger than the desktop it lives on; a stored size beyond that would
+    // leave nothing that can be drawn.
+    const QSize largest = screen()->virtualSize() + FrameExtra();
+    requestedOuter_ =
+        outer.expandedTo(kMinimumOuterSize).boundedTo(largest.expandedTo(kMinimumOuterSize));
     resize(requestedOuter_ - FrameExtra());
 }
 
@@ -337,10 +353,22 @@ void TForm1::FollowFrame() {
     if (extra == frameExtra_) return;
     frameExtra_ = extra;
     setMinimumSize(kMinimumOuterSize - extra);
-    if (requestedOuter_.isValid() && !isMaximized() && !isMinimized()) {
-        resize(requestedOuter_ - extra);
+    ApplyRequestedOuter(false);
+}
+
+void TForm1::ApplyRequestedOuter(bool restored) {
+    // A window first shown maximised takes its stored size when it is restored. Until
+    // then the frame may still be on its way; once restored, the size is the user's.
+    if (!requestedOuter_.isValid() || isMaximized() || isMinimized()) return;
+    resize(requestedOuter_ - frameExtra_);
+    if (restored || !frameExtra_.isNull()) requestedOuter_ = QSize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        QTimer::singleShot(0, this, [this] { ApplyRequestedOuter(isVisible()); });
     }
-    if (!extra.isNull()) requestedOuter_ = QSize();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -73,6 +73,7 @@ class TForm1 : public QWidget, private TestEffects {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -106,6 +107,7 @@ class TForm1 : public QWidget, private TestEffects {
     bool ConfirmNewTest();
     QSize FrameExtra() const;
     void FollowFrame();
+    void ApplyRequestedOuter(bool restored);
     void CentreOnScreen();
     void LayOut();
 

@@ -39,6 +39,8 @@ TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 166, 105, 25);
+    // Not the dialog's default: Enter closes it only while the button has the focus.
+    Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
     setTabOrder(ListBox1, Button1);
@@ -60,8 +62,16 @@ void TForm3::Button1Click() {
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
     // Only the button, Enter or space on it, and the close box end this dialog.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Button1->hasFocus()) Button1->click();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 }  // namespace vorpex::ui

@@ -9,7 +9,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -32,7 +34,8 @@ class StartupTest : public ::testing::Test {
   protected:
     StartupTest()
         : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
-          startup(store, std::filesystem::path(programDir.path().toStdString())) {
+          startup(store, std::filesystem::path(programDir.path().toStdString()),
+                  [this] { return sessionEnding; }) {
         ui::testing::App();
         QDir::setCurrent(QDir::rootPath());
     }
@@ -79,6 +82,7 @@ class StartupTest : public ::testing::Test {
         };
     }
 
+    bool sessionEnding = false;
     QTemporaryDir programDir;
     QTemporaryDir settingsDir;
     platform::FileRegistryStore store;
@@ -183,7 +187,23 @@ TEST_F(StartupTest, ThePlacementComesBackOnTheNextRun) {
     form.reset();
 
     Start();
-    EXPECT_TRUE(form->isMaximized() || form->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+    form->show();
+    form->showNormal();
+    (void)QTest::qWaitFor([this] { return form->OuterSize() == QSize(640, 520); }, 2000);
+    EXPECT_EQ(form->OuterSize(), QSize(640, 520));  // back to the last normal size
+}
+
+TEST_F(StartupTest, AStoredSizeBeyondTheDesktopIsCutToIt) {
+    WriteSettings("\"Width\"=\"2147483647\"\n\"Height\"=\"$7FFFFFFF\"");
+    WriteDefaultTest();
+    Start();
+    form->show();
+    const QSize desktop = form->screen()->virtualSize();
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    EXPECT_LE(form->OuterSize().width(), desktop.width() + frame.width());
+    EXPECT_LE(form->OuterSize().height(), desktop.height() + frame.height());
+    EXPECT_FALSE(form->grab().isNull());
 }
 
 TEST_F(StartupTest, AnEndingSessionStoresNothing) {
@@ -192,7 +212,7 @@ TEST_F(StartupTest, AnEndingSessionStoresNothing) {
     Start();
     form->show();
     form->SetOuterSize({700, 600});
-    startup.SessionEnding();
+    sessionEnding = true;
     ASSERT_TRUE(form->close());
     EXPECT_EQ(Stored("Width"), "600");
     EXPECT_EQ(Stored("Height"), "480");

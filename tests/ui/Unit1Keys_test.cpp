@@ -66,6 +66,15 @@ TEST_F(KeysTest, EnterPressesTheFocusedButtonRatherThanNext) {
     EXPECT_EQ(form->Run().QuestionIndex(), 1);  // Next was not pressed
 }
 
+TEST_F(KeysTest, EnterOnTheHeaderPicturePressesNext) {
+    Create("/not");
+    LoadTest(kTwoQuestions);
+    Control<PictureButton>("Image3").setFocus();
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(links.opened.empty());
+    EXPECT_EQ(form->Run().QuestionIndex(), 0);  // on to the last question
+}
+
 TEST_F(KeysTest, EnterDoesNothingWhileNextIsDisabled) {
     Create();
     Control<QuestionLabel>("Qsten").setFocus();  // no button has the focus

@@ -1,4 +1,5 @@
 // "Новый тест": the question before abandoning a run, the open dialog, failed loads.
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -163,7 +164,8 @@ TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
     QString suffix;
     QFileDialog::FileMode mode = QFileDialog::Directory;
     QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
-    bool ownDialog = false, resizable = false;
+    bool ownDialog = false, resizable = false, filterNameOnly = false;
+    QString folder;
     QStringList filledIn;
     driver
         .Then([&](QWidget& dialog) {
@@ -174,14 +176,19 @@ TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
             accept = files.acceptMode();
             ownDialog = files.testOption(QFileDialog::DontUseNativeDialog);
             resizable = files.isSizeGripEnabled();
+            filterNameOnly = files.testOption(QFileDialog::HideNameFilterDetails);
+            folder = files.directory().absolutePath();
             Choose(dialog, first);
         })
         .Then([&](QWidget& dialog) {
             filledIn = static_cast<QFileDialog&>(dialog).selectedFiles();
             Cancel(dialog);
         });
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
     Press(NewTestButton());
     Press(NewTestButton());  // on the first question: no question asked
+    QDir::setCurrent(working);
 
     EXPECT_EQ(filters, QStringList{QStringLiteral("Файлы тестов (*.tst)")});
     EXPECT_EQ(suffix, QStringLiteral("tst"));
@@ -189,6 +196,8 @@ TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
     EXPECT_EQ(accept, QFileDialog::AcceptOpen);
     EXPECT_TRUE(ownDialog);
     EXPECT_TRUE(resizable);
+    EXPECT_TRUE(filterNameOnly);  // the entry reads "Файлы тестов"
+    EXPECT_EQ(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
     EXPECT_EQ(filledIn, QStringList{first});
 }
 

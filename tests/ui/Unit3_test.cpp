@@ -76,6 +76,18 @@ TEST_F(WrongAnswerTest, EscLeavesItOpenAndEnterOnTheButtonClosesIt) {
     EXPECT_EQ(wrong.result(), QDialog::Accepted);
 }
 
+TEST_F(WrongAnswerTest, EnterOnTheListLeavesItOpen) {
+    bool openAfterEnter = false;
+    driver.Then([&](QWidget& dialog) {
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_Return);
+        openAfterEnter = dialog.isVisible();
+        Button().click();
+    });
+    wrong.ShowModal(owner);
+    EXPECT_TRUE(openAfterEnter);  // the button is not the dialog's default
+}
+
 TEST_F(WrongAnswerTest, SpaceOnTheButtonClosesIt) {
     driver.Then([](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
     wrong.ShowModal(owner);
