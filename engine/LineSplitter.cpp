@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -11,122 +10,202 @@
 
 namespace vorpex {
 
-LineSplitter::LineSplitter(std::size_t expected) : buffer_(expected + kLead) {
-    starts_.PushBack(0);
+namespace {
+
+constexpr std::size_t kBlock = 64;
+// Blocks indexed between two checks for room in the lists.
+constexpr std::size_t kRun = 64;
+// Bytes split before the lists are sized for the whole text by what they hold so far.
+constexpr std::size_t kSample = std::size_t{64} << 10;
+
+std::uint64_t BitsBelow(unsigned n) {
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
 
+}  // namespace
+
+// The index of one block at a time. A line ends where its break begins: at each CR and at
+// each LF that does not close a CR LF. The line is blank when that is also where it
+// starts. Writes one end per line, through a pointer with room for 64 per block, and a
+// flag per line into the blank-line words, at most one word per block.
+struct LineSplitter::BlockIndexer {
+    std::uint32_t* ends;
+    std::uint64_t* blankWords;
+    std::uint64_t blankBits;  // the flags of the word being filled, the low blankBitsUsed
+    unsigned blankBitsUsed;
+    std::uint64_t afterCr;
+    std::uint64_t atLineStart;
+
+    void Index(const BlockMasks& m, std::size_t at) {
+        const std::uint64_t breakBytes = m.cr | m.lf;
+        const std::uint64_t pairedLf = m.lf & (m.cr << 1 | afterCr);
+        std::uint64_t lineEnds = breakBytes & ~pairedLf;
+        const std::uint64_t lineStarts = (breakBytes << 1 | atLineStart) & ~pairedLf;
+        const std::uint64_t blankEnds = lineEnds & lineStarts;
+        afterCr = m.cr >> 63;
+        atLineStart = breakBytes >> 63;
+        const auto offset = static_cast<std::uint32_t>(at);
+        std::uint64_t flags = 0;  // bit n: the block's n-th line is blank
+        unsigned n = 0;
+        while (lineEnds != 0) {
+            const int bit = std::countr_zero(lineEnds);
+            *ends++ = offset + static_cast<std::uint32_t>(bit);
+            flags |= ((blankEnds >> bit) & 1) << n;
+            ++n;
+            lineEnds &= lineEnds - 1;
+        }
+        blankBits |= flags << blankBitsUsed;
+        if (blankBitsUsed + n >= 64) {
+            *blankWords++ = blankBits;
+            blankBits = blankBitsUsed == 0 ? 0 : flags >> (64 - blankBitsUsed);
+        }
+        blankBitsUsed = (blankBitsUsed + n) % 64;
+    }
+};
+
+namespace {
+
+using BlockIndexer = LineSplitter::BlockIndexer;
+
+// Indexes the blocks from `at` to `stop`, up to the first that holds a NUL: returns
+// where it stopped.
+template <BlockMasks (*Scan)(const char*)>
+inline std::size_t IndexBlocks(BlockIndexer& ix, const char* base, std::size_t at,
+                               std::size_t stop) {
+    BlockIndexer local = ix;  // in registers, not behind the reference
+    for (; at < stop; at += kBlock) {
+        const BlockMasks m = Scan(base + at);
+        if (m.nul != 0) break;
+        local.Index(m, at);
+    }
+    ix = local;
+    return at;
+}
+
+std::size_t IndexBlocksDefault(BlockIndexer& ix, const char* base, std::size_t at,
+                               std::size_t stop) {
+    return IndexBlocks<ScanBlock>(ix, base, at, stop);
+}
+
+#if defined(VORPEX_SCAN_AVX2)
+// flatten: the scan is built into this copy of the loop, with the AVX2 instructions.
+__attribute__((target("avx2"), flatten)) std::size_t IndexBlocksAvx2(BlockIndexer& ix,
+                                                                     const char* base,
+                                                                     std::size_t at,
+                                                                     std::size_t stop) {
+    return IndexBlocks<ScanBlockAvx2>(ix, base, at, stop);
+}
+#endif
+
+using IndexBlocksFn = std::size_t (*)(BlockIndexer&, const char*, std::size_t, std::size_t);
+
+IndexBlocksFn ChooseIndexBlocks() {
+#if defined(VORPEX_SCAN_AVX2)
+    if (CpuHasAvx2()) return IndexBlocksAvx2;
+#endif
+    return IndexBlocksDefault;
+}
+
+}  // namespace
+
+LineSplitter::LineSplitter(std::size_t expected) : buffer_(expected), expected_(expected) {}
+
 void LineSplitter::Grow(std::size_t expected) {
-    buffer_.SetUsed(written_);
-    buffer_.Grow(expected + kLead);
+    buffer_.SetUsed(read_);
+    buffer_.Grow(expected);
+    expected_ = std::max(expected_, expected);
 }
 
 void LineSplitter::Feed(std::size_t n) {
     if (ended_ || n == 0) return;
-    if (n > TestText::kMaxBytes - taken_) ThrowTextExceedsCapacity();
-    taken_ += n;
+    if (n > TestText::kMaxBytes - read_) ThrowTextExceedsCapacity();
+    read_ += n;
+    SplitBlocks();
+    if (!sized_ && split_ >= kSample) SizeLists();
+}
 
-    const char* q = ReadPtr();
-    const char* end = q + n;
-    if (const void* nul = std::memchr(q, '\0', n)) {
-        end = static_cast<const char*>(nul);
-        ended_ = true;
-    }
-    if (pendingCr_ && q < end) {
-        pendingCr_ = false;
-        if (*q == '\n') ++q;
-    }
-    q = FeedBlocks(q, end);
-    // The last few bytes, one at a time.
-    while (q < end) {
-        const char* br = q;
-        while (br < end && *br != '\r' && *br != '\n') ++br;
-        Append(q, static_cast<std::size_t>(br - q));
-        if (br == end) break;
-        EndLine();
-        q = br + 1;
-        if (*br == '\r') {
-            if (q == end) {
-                pendingCr_ = true;
-                break;
-            }
-            if (*q == '\n') ++q;
+// Every whole block read so far, a run of blocks at a time.
+void LineSplitter::SplitBlocks() {
+    static const IndexBlocksFn indexBlocks = ChooseIndexBlocks();
+    const char* const base = buffer_.Data();
+    while (read_ - split_ >= kBlock && !ended_) {
+        const std::size_t blocks = std::min(kRun, (read_ - split_) / kBlock);
+        BlockIndexer ix = Indexer(blocks);
+        const std::size_t stop = split_ + blocks * kBlock;
+        const std::size_t at = indexBlocks(ix, base, split_, stop);
+        if (at != stop) {
+            // The block with the first NUL: the text ends there.
+            BlockMasks m = ScanBlock(base + at);
+            const auto length = static_cast<unsigned>(std::countr_zero(m.nul));
+            m.cr &= BitsBelow(length);
+            m.lf &= BitsBelow(length);
+            ix.Index(m, at);
+            textEnd_ = at + length;
+            ended_ = true;
         }
+        Indexed(ix);
+        split_ = at == stop ? stop : at + kBlock;
     }
 }
 
-// The bulk of a piece, 64 bytes at a time: one mask of the breaks per block, then each
-// line piece in it moved down and each break closing a line. The state stays in locals,
-// since every byte stored may alias the members. Stops 128 bytes short of the end so
-// that every piece may be moved with one whole 64-byte copy.
-const char* LineSplitter::FeedBlocks(const char* q, const char* end) {
-    static_assert(kLead >= 64, "a piece is moved with a 64-byte copy");
-    char* const base = buffer_.Data();
-    std::size_t written = written_;
-    std::size_t lineStart = lineStart_;
-    while (end - q >= 128) {
-        const char* const block = q;
-        const char* const blockEnd = q + 64;
-        std::uint64_t breaks = BreakMask64(block);
-        auto line = static_cast<std::uint32_t>(starts_.Size() - 1);
-        std::uint32_t* const startsBegin = starts_.Room(64);
-        std::uint32_t* const blanksBegin = blanks_.Room(64);
-        std::uint32_t* starts = startsBegin;
-        std::uint32_t* blanks = blanksBegin;
-        const auto moveDown = [&](const char* upTo) {
-            // Whole: what lands past the piece is overwritten by the pieces after it,
-            // and the lead keeps it all below q, on bytes already consumed.
-            std::memcpy(base + written, q, 64);
-            written += std::min(static_cast<std::size_t>(upTo - q),
-                                TestText::kMaxLineLength - (written - lineStart));
-        };
-        for (;;) {
-            if (breaks == 0) {
-                moveDown(blockEnd);
-                q = blockEnd;
-                break;
-            }
-            const char* br = block + std::countr_zero(breaks);
-            breaks &= breaks - 1;
-            moveDown(br);
-            *blanks = line;
-            blanks += written == lineStart ? 1 : 0;
-            *starts++ = static_cast<std::uint32_t>(written);
-            lineStart = written;
-            ++line;
-            q = br + 1;
-            if (*br == '\r' && *q == '\n') {  // q < end: the block is 128 short of it
-                if (q < blockEnd) breaks &= breaks - 1;
-                ++q;
-            }
-            if (q >= blockEnd) break;
-        }
-        starts_.Added(static_cast<std::size_t>(starts - startsBegin));
-        blanks_.Added(static_cast<std::size_t>(blanks - blanksBegin));
-    }
-    written_ = written;
-    lineStart_ = lineStart;
-    return q;
+LineSplitter::BlockIndexer LineSplitter::Indexer(std::size_t blocks) {
+    return {ends_.Room(blocks * kBlock),
+            blankWords_.Room(blocks),
+            blankBits_,
+            blankBitsUsed_,
+            afterCr_,
+            atLineStart_};
 }
 
-// Moves a piece of the current line down to the end of the compacted text.
-void LineSplitter::Append(const char* src, std::size_t length) {
-    length = std::min(length, TestText::kMaxLineLength - (written_ - lineStart_));
-    if (length != 0) std::memmove(buffer_.Data() + written_, src, length);
-    written_ += length;
+void LineSplitter::Indexed(const BlockIndexer& ix) {
+    ends_.Added(static_cast<std::size_t>(ix.ends - ends_.End()));
+    blankWords_.Added(static_cast<std::size_t>(ix.blankWords - blankWords_.End()));
+    blankBits_ = ix.blankBits;
+    blankBitsUsed_ = ix.blankBitsUsed;
+    afterCr_ = ix.afterCr;
+    atLineStart_ = ix.atLineStart;
 }
 
-void LineSplitter::EndLine() {
-    const auto line = static_cast<std::uint32_t>(starts_.Size() - 1);
-    if (written_ == lineStart_) blanks_.PushBack(line);
-    starts_.PushBack(static_cast<std::uint32_t>(written_));
-    lineStart_ = written_;
+// Sizes the line list once for the text expected, from the share of lines seen so far,
+// so that it is not grown and moved over and over. What is reserved and never written
+// costs no memory. The guess is held to one line in four bytes: denser texts grow the
+// list as they go.
+void LineSplitter::SizeLists() {
+    sized_ = true;
+    if (expected_ <= split_) return;
+    const std::uint64_t scaled = std::uint64_t{ends_.Size()} * expected_ / split_;
+    const auto lines = static_cast<std::size_t>(
+        std::min<std::uint64_t>(scaled + scaled / 8 + 1024, expected_ / 4 + 1024));
+    ends_.Reserve(lines);
+    blankWords_.Reserve(lines / 64 + 1);
 }
 
 TestText LineSplitter::Finish() && {
+    if (!ended_) {
+        // The last bytes, short of a block, padded with a byte that is neither a break
+        // nor a NUL.
+        char last[kBlock];
+        std::memset(last, 'x', sizeof last);
+        const std::size_t tail = read_ - split_;
+        if (tail != 0) std::memcpy(last, buffer_.Data() + split_, tail);
+        BlockMasks m = ScanBlock(last);
+        const auto length = static_cast<unsigned>(m.nul != 0 ? std::countr_zero(m.nul) : tail);
+        m.cr &= BitsBelow(length);
+        m.lf &= BitsBelow(length);
+        BlockIndexer ix = Indexer(1);
+        ix.Index(m, split_);
+        Indexed(ix);
+        textEnd_ = split_ + length;
+        ended_ = true;
+    }
     // A final break opens no further line; text after the last break is a line.
-    if (written_ > lineStart_) starts_.PushBack(static_cast<std::uint32_t>(written_));
-    buffer_.SetUsed(written_);
-    return TestText(std::move(buffer_), std::move(starts_), std::move(blanks_));
+    const char* text = buffer_.Data();
+    if (textEnd_ != 0 && text[textEnd_ - 1] != '\r' && text[textEnd_ - 1] != '\n') {
+        ends_.PushBack(static_cast<std::uint32_t>(textEnd_));
+    }
+    if (blankBitsUsed_ != 0) blankWords_.PushBack(blankBits_);
+    buffer_.SetUsed(textEnd_);
+    return TestText(std::move(buffer_), std::move(ends_), BlankLines(std::move(blankWords_)));
 }
 
 }  // namespace vorpex

@@ -1,23 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-#include "OffsetList.h"
+#include "BlankLines.h"
+#include "PodList.h"
 #include "RawBuffer.h"
 #include "TestText.h"
 
 namespace vorpex {
 
 // Turns raw file bytes into a TestText in one pass, piece by piece as they are read:
-// each piece is placed at ReadPtr(), in the same buffer the finished lines go to, and
-// is compacted there while it is still in the cache.
+// each piece is placed at ReadPtr(), where it stays, and is indexed while it is still in
+// the cache. The bytes are never moved; each line is known by where its break begins.
 class LineSplitter {
   public:
     // Room for `expected` raw bytes without growing.
     explicit LineSplitter(std::size_t expected);
 
-    char* ReadPtr() { return buffer_.Data() + written_ + kLead; }
-    std::size_t Space() const { return buffer_.Capacity() - written_ - kLead; }
+    char* ReadPtr() { return buffer_.Data() + read_; }
+    std::size_t Space() const { return buffer_.Capacity() - read_; }
     void Grow(std::size_t expected);
 
     // Takes the n bytes just placed at ReadPtr(). Throws TestFileError once the raw
@@ -29,23 +31,30 @@ class LineSplitter {
 
     TestText Finish() &&;
 
-  private:
-    // Raw bytes go this far past the compacted lines, so that a line can be moved down
-    // with whole 64-byte copies that land only on bytes already consumed.
-    static constexpr std::size_t kLead = 64;
+    struct BlockIndexer;
 
-    void Append(const char* src, std::size_t length);
-    void EndLine();
-    const char* FeedBlocks(const char* q, const char* end);
+  private:
+    void SplitBlocks();
+    // Where the index of `blocks` more blocks goes, and the state it starts from.
+    BlockIndexer Indexer(std::size_t blocks);
+    void Indexed(const BlockIndexer& ix);
+    void SizeLists();
 
     RawBuffer buffer_;
-    OffsetList starts_;
-    OffsetList blanks_;
-    std::size_t written_ = 0;
-    std::size_t lineStart_ = 0;
-    std::size_t taken_ = 0;
-    bool pendingCr_ = false;  // the last piece ended in CR: an LF next is part of that break
+    OffsetList ends_;
+    BlankLines::Words blankWords_;
+    std::size_t expected_;     // the size of the text, as far as it is known
+    std::size_t read_ = 0;     // bytes placed in the buffer
+    std::size_t split_ = 0;    // bytes indexed, whole blocks until the end
+    std::size_t textEnd_ = 0;  // where the text stops, once Ended()
+    // Bit 0 of each: what the byte just before split_ was.
+    std::uint64_t afterCr_ = 0;
+    std::uint64_t atLineStart_ = 1;  // a break, or the start of the text
+    // The blank-line flags not yet stored as a whole word: the low blankBitsUsed_ bits.
+    std::uint64_t blankBits_ = 0;
+    unsigned blankBitsUsed_ = 0;
     bool ended_ = false;
+    bool sized_ = false;
 };
 
 }  // namespace vorpex

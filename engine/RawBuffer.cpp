@@ -1,6 +1,7 @@
 #include "RawBuffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -17,20 +18,29 @@ namespace {
 // Below this the heap is as good; above it a mapping can be moved by mremap and backed
 // by huge pages, which matters for the zeroing and fault cost of a 100 MB test.
 constexpr std::size_t kMapThreshold = std::size_t{1} << 20;
-constexpr std::size_t kPage = 4096;
+// Mappings are whole huge pages, placed on a huge-page boundary, so that none of them is
+// left to small pages at its ends.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-std::size_t RoundToPages(std::size_t bytes) {
-    return (bytes + kPage - 1) & ~(kPage - 1);
+std::size_t MappedLength(std::size_t bytes) {
+    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
 }
 
 char* MapBytes(std::size_t bytes) {
-    void* p = ::mmap(nullptr, RoundToPages(bytes), PROT_READ | PROT_WRITE,
+    const std::size_t length = MappedLength(bytes);
+    void* p = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
+    char* const start = static_cast<char*>(p);
+    const std::size_t lead =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
+    if (lead != 0) ::munmap(start, lead);
+    ::munmap(start + lead + length, kHugePage - lead);
+    char* const aligned = start + lead;
 #if defined(MADV_HUGEPAGE)
-    ::madvise(p, RoundToPages(bytes), MADV_HUGEPAGE);  // only a hint
+    ::madvise(aligned, length, MADV_HUGEPAGE);  // only a hint
 #endif
-    return static_cast<char*>(p);
+    return aligned;
 }
 #endif
 
@@ -84,7 +94,7 @@ void RawBuffer::Release() noexcept {
     if (data_ == nullptr) return;
 #if defined(__linux__)
     if (mapped_) {
-        ::munmap(data_, RoundToPages(capacity_));
+        ::munmap(data_, MappedLength(capacity_));
         data_ = nullptr;
         return;
     }
@@ -97,7 +107,7 @@ void RawBuffer::Grow(std::size_t capacity) {
     if (capacity <= capacity_) return;
 #if defined(__linux__)
     if (mapped_) {
-        void* p = ::mremap(data_, RoundToPages(capacity_), RoundToPages(capacity), MREMAP_MAYMOVE);
+        void* p = ::mremap(data_, MappedLength(capacity_), MappedLength(capacity), MREMAP_MAYMOVE);
         if (p == MAP_FAILED) throw std::bad_alloc();
         data_ = static_cast<char*>(p);
         capacity_ = capacity;

@@ -9,8 +9,8 @@
 
 namespace vorpex {
 
-TestText::TestText(RawBuffer buffer, OffsetList starts, OffsetList blanks)
-    : buffer_(std::move(buffer)), starts_(std::move(starts)), blanks_(std::move(blanks)) {}
+TestText::TestText(RawBuffer buffer, OffsetList ends, BlankLines blanks)
+    : buffer_(std::move(buffer)), ends_(std::move(ends)), blanks_(std::move(blanks)) {}
 
 TestText TestText::FromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
@@ -26,18 +26,25 @@ TestText TestText::FromBytes(std::string bytes) {
 }
 
 std::size_t TestText::LineCount() const {
-    return starts_.Empty() ? 0 : starts_.Size() - 1;
+    return ends_.Size();
 }
 
 std::string_view TestText::Line(std::size_t i) const {
     if (i >= LineCount()) return {};
-    const std::uint32_t start = starts_[i];
-    return {buffer_.Data() + start, starts_[i + 1] - start};
+    const char* const text = buffer_.Data();
+    std::size_t start = 0;
+    if (i != 0) {
+        // Past the break before it. A CR there is followed by a byte of the text, for a
+        // CR at the very end opens no line.
+        const std::size_t br = ends_[i - 1];
+        start = br + (text[br] == '\r' && text[br + 1] == '\n' ? 2 : 1);
+    }
+    return {text + start, std::min<std::size_t>(ends_[i] - start, kMaxLineLength)};
 }
 
 std::int32_t TestText::BlankCount() const {
-    std::size_t blanks = blanks_.Size();
-    if (blanks != 0 && blanks_.Back() + std::size_t{1} == LineCount()) --blanks;
+    std::size_t blanks = blanks_.Count();
+    if (blanks != 0 && blanks_.IsBlank(LineCount() - 1)) --blanks;
     return static_cast<std::int32_t>(blanks);
 }
 
@@ -45,8 +52,8 @@ std::size_t TestText::QuestionTextLine(std::int32_t k) const {
     if (k == 0) return 0;
     // The walk stops just after the k-th blank line; a count it never reaches (more
     // than there are blank lines, or below zero) runs it to the end.
-    if (k < 0 || static_cast<std::size_t>(k) > blanks_.Size()) return LineCount();
-    return std::size_t{blanks_[static_cast<std::size_t>(k) - 1]} + 1;
+    if (k < 0 || static_cast<std::size_t>(k) > blanks_.Count()) return LineCount();
+    return blanks_.Find(static_cast<std::size_t>(k) - 1) + 1;
 }
 
 }  // namespace vorpex

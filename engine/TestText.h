@@ -5,16 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "OffsetList.h"
+#include "BlankLines.h"
+#include "PodList.h"
 #include "RawBuffer.h"
 
 namespace vorpex {
 
 class LineSplitter;
 
-// The loaded file's lines: one byte buffer with the break characters removed and a
-// line index into it, plus the positions of the blank lines so that any question is
-// found without walking the file.
+// The loaded file's lines: the bytes as read, breaks and all, with the place each line's
+// break begins, plus the positions of the blank lines so that any question is found
+// without walking the file.
 class TestText {
   public:
     static constexpr std::size_t kMaxLineLength = 4096;
@@ -41,11 +42,11 @@ class TestText {
 
   private:
     friend class LineSplitter;
-    TestText(RawBuffer buffer, OffsetList starts, OffsetList blanks);
+    TestText(RawBuffer buffer, OffsetList ends, BlankLines blanks);
 
-    RawBuffer buffer_;
-    OffsetList starts_;  // LineCount()+1 entries
-    OffsetList blanks_;  // every blank line, in order
+    RawBuffer buffer_;  // the text up to its end (the first NUL or the end of the file)
+    OffsetList ends_;   // per line: where its break begins, or the end of the text
+    BlankLines blanks_;
 };
 
 }  // namespace vorpex
