@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On one generated 100 MB test: `wc -l` against our load, the peak memory of a process
-# that loads it, and showing question 999,999 of a million against question 1.
+# that loads it, and showing question 999,999 of a million against question 1. Also the
+# peak memory for the worst layout, a file of nothing but line breaks.
 #   bench/compare.sh [build-dir]      (default: ./build)
 set -euo pipefail
 
@@ -37,14 +38,21 @@ loader_ms=$(median_ms "$bin/vorpex_load_file" "$file")
 load_ms=$("$bin/vorpex_load_file" "$file" "$runs" | field load_ms_median)
 read_ms=$("$bin/vorpex_load_file" --read-only "$file" "$runs" | field load_ms_median)
 
-if [[ -x /usr/bin/time ]]; then
-    rss_kb=$(/usr/bin/time -v "$bin/vorpex_load_file" "$file" 2>&1 >/dev/null |
-        sed -n 's/.*Maximum resident set size (kbytes): *//p')
-    rss_from="/usr/bin/time -v"
-else
-    rss_kb=$("$bin/vorpex_load_file" "$file" | field maxrss_kb)
-    rss_from="getrusage"
-fi
+# Peak resident memory in kB of one load of a file.
+peak_kb() {
+    if [[ -x /usr/bin/time ]]; then
+        /usr/bin/time -v "$bin/vorpex_load_file" "$1" 2>&1 >/dev/null |
+            sed -n 's/.*Maximum resident set size (kbytes): *//p'
+    else
+        "$bin/vorpex_load_file" "$1" | field maxrss_kb
+    fi
+}
+rss_from=$([[ -x /usr/bin/time ]] && echo "/usr/bin/time -v" || echo "getrusage")
+rss_kb=$(peak_kb "$file")
+breaks="$work/only-breaks.tst"
+head -c $((10 << 20)) /dev/zero | tr '\0' '\n' > "$breaks"
+breaks_size=$(stat -c %s "$breaks")
+breaks_kb=$(peak_kb "$breaks")
 
 questions=$("$bin/vorpex_bench_engine" \
     --benchmark_filter='BM_NextClickShowsQuestion|BM_LocateQuestion' 2>/dev/null |
@@ -61,5 +69,7 @@ printf '%-44s %10s ms   %sx wc -l\n' "  of which reading into fresh memory" "$re
     "$(ratio "$read_ms" "$wc_ms")"
 printf '%-44s %10s kB   %sx file size (%s)\n' "peak RSS of one load" "$rss_kb" \
     "$(ratio "$((rss_kb * 1024))" "$size")" "$rss_from"
+printf '%-44s %10s kB   %sx file size\n' "  same, 10 MB of nothing but LF" "$breaks_kb" \
+    "$(ratio "$((breaks_kb * 1024))" "$breaks_size")"
 echo "showing a question of a 1,000,000-question test:"
 echo "$questions"
