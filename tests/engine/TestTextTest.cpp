@@ -171,7 +171,10 @@ struct Layout {
 std::string Render(const Layout& layout) {
     std::string bytes;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        if (layout.lines[i] == 'x') bytes += "t" + std::to_string(i);
+        if (layout.lines[i] == 'x') {
+            bytes += 't';
+            bytes += std::to_string(i);
+        }
         if (i + 1 < layout.lines.size() || layout.finalBreak) bytes += "\r\n";
     }
     return bytes;
@@ -204,6 +207,18 @@ TEST(QuestionLocation, MatchesTheWalkOnRandomLayouts) {
     for (int round = 0; round < 2000; ++round) {
         Layout layout{std::string(rng() % 40, 'x'), rng() % 2 == 0};
         const unsigned blankShare = rng() % 100;
+        for (char& c : layout.lines) {
+            if (rng() % 100 < blankShare) c = '.';
+        }
+        ExpectQuestionsAsTheWalkFindsThem(layout);
+    }
+}
+
+// Long files reach past the first words of the blank-line index and its summary tables.
+TEST(QuestionLocation, MatchesTheWalkOnLongLayouts) {
+    std::mt19937 rng(29);
+    for (const unsigned blankShare : {1u, 3u, 50u, 97u, 100u}) {
+        Layout layout{std::string(3000 + rng() % 3000, 'x'), rng() % 2 == 0};
         for (char& c : layout.lines) {
             if (rng() % 100 < blankShare) c = '.';
         }
