@@ -8,6 +8,8 @@ add_library(vorpex_htmllist STATIC
     HtmlListDocument.cpp
     HtmlListImages.h
     HtmlListImages.cpp
+    HtmlListLimits.h
+    HtmlListLimits.cpp
     HtmlListLinks.h
     HtmlListLinks.cpp
     HtmlListModel.h

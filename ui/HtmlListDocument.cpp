@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "ui/HtmlListImages.h"
+#include "ui/HtmlListLimits.h"
 #include "ui/HtmlListResources.h"
 
 namespace vorpex::ui {
@@ -24,12 +25,17 @@ HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font, qre
     // Without a provider of its own the document would fall back to the application-wide
     // one for whatever loadResource refuses.
     setResourceProvider([](const QUrl&) { return QVariant(); });
-    documentLayout()->registerHandler(QTextFormat::ImageObject, new HtmlListImages(this));
+    // Built before the layout exists, so nothing is laid out before it is within limits.
     if (IsPlainItem(markup)) {
         setPlainText(markup);
     } else {
-        setHtml(markup);
+        setHtml(WithoutDeepTables(markup));
+        LimitSizes(*this);
     }
+    // Creating the layout lays the text out once with Qt's own picture handler; ours
+    // replaces it and the text is laid out again.
+    documentLayout()->registerHandler(QTextFormat::ImageObject, new HtmlListImages(this));
+    if (!IsPlainItem(markup)) markContentsDirty(0, characterCount());
 }
 
 QString HtmlListDocument::PlainText() const {

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QTextImageFormat>
+#include <algorithm>
 
+#include "ui/HtmlListLimits.h"
 #include "ui/HtmlListResources.h"
 
 namespace vorpex::ui {
@@ -15,7 +17,7 @@ const QImage& HtmlListImages::Picture(const QString& name) {
     return *it;
 }
 
-QSizeF HtmlListImages::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+QSizeF HtmlListImages::NaturalSize(QTextDocument*, int, const QTextFormat& format) {
     const QTextImageFormat image = format.toImageFormat();
     const QImage& picture = Picture(image.name());
     const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
@@ -32,6 +34,15 @@ QSizeF HtmlListImages::intrinsicSize(QTextDocument*, int, const QTextFormat& for
         return {w, image.height()};
     }
     return size;
+}
+
+QSizeF HtmlListImages::intrinsicSize(QTextDocument* document, int position,
+                                     const QTextFormat& format) {
+    // However large a picture asks to be, a row shows at most its top; beyond that the
+    // layout's sums would overflow and stall.
+    const QSizeF size = NaturalSize(document, position, format);
+    return {std::clamp(size.width(), 0.0, kMaxPictureSide),
+            std::clamp(size.height(), 0.0, kMaxPictureSide)};
 }
 
 void HtmlListImages::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,

@@ -24,6 +24,7 @@ class HtmlListImages : public QObject, public QTextObjectInterface {
 
   private:
     const QImage& Picture(const QString& name);
+    QSizeF NaturalSize(QTextDocument* doc, int posInDocument, const QTextFormat& format);
 
     QHash<QString, QImage> pictures_;
 };
