@@ -10,6 +10,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/PlatformError.h"
+#include "tests/platform/FileBytes.h"
 #include "tests/platform/RecordingRegistryStore.h"
 
 namespace vorpex::app {
@@ -37,17 +38,8 @@ std::string ThrownMessage(F&& action) {
     return {};
 }
 
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-void WriteAll(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
+using vorpex::testfiles::ReadAll;
+using vorpex::testfiles::WriteAll;
 
 constexpr char kSectionLine[] = "[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n";
 

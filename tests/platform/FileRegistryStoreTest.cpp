@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "FileBytes.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/RegFileFormat.h"
 #include "platform/UserRegistryStore.h"
@@ -15,17 +16,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-void WriteAll(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
+using vorpex::testfiles::ReadAll;
+using vorpex::testfiles::WriteAll;
 
 class FileRegistryStoreTest : public testing::Test {
   protected:

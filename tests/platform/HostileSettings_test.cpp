@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "FileBytes.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/PlatformError.h"
@@ -36,18 +37,8 @@ using namespace std::string_literals;
 
 constexpr char kSectionKey[] = "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex";
 
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-void WriteAll(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-}
+using vorpex::testfiles::ReadAll;
+using vorpex::testfiles::WriteAll;
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
