@@ -12,6 +12,8 @@ add_library(vorpex_htmllist STATIC
     HtmlListLimits.cpp
     HtmlListLinks.h
     HtmlListLinks.cpp
+    HtmlListMeasure.h
+    HtmlListMeasure.cpp
     HtmlListModel.h
     HtmlListModel.cpp
     HtmlListResources.h

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/LinkOpener.h"
 #include "ui/HtmlListDelegate.h"
 #include "ui/HtmlListDocument.h"
 #include "ui/HtmlListLinks.h"
+#include "ui/HtmlListMeasure.h"
 #include "ui/HtmlListModel.h"
 
 namespace vorpex::ui {
@@ -58,11 +60,21 @@ void HtmlListBox::AddItem(const QString& markup) {
                            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
                            : kWrapMargin;
     const int wrapWidth = std::max(0, innerWidth - margin);
-    auto text = std::make_unique<HtmlListDocument>(markup, font(), wrapWidth);
-    const int textHeight = static_cast<int>(std::ceil(text->size().height()));
-    const int shownHeight =
-        std::clamp(std::min(textHeight, kMaxTextHeight), 0, std::max(0, innerHeight));
-    model_->Append(markup, std::move(text), shownHeight + kRowPadding);
+    const auto rowHeight = [innerHeight](qreal textHeight) {
+        const int height = static_cast<int>(std::ceil(textHeight));
+        return std::clamp(std::min(height, kMaxTextHeight), 0, std::max(0, innerHeight)) +
+               kRowPadding;
+    };
+    const std::optional<qreal> plainHeight =
+        IsPlainItem(markup) ? PlainTextHeight(markup, font(), wrapWidth) : std::nullopt;
+    if (plainHeight) {
+        model_->AppendPlain(markup, SpokenPlainText(markup), font(), wrapWidth,
+                            rowHeight(*plainHeight));
+    } else {
+        auto text = std::make_unique<HtmlListDocument>(markup, font(), wrapWidth);
+        const int height = rowHeight(text->size().height());
+        model_->Append(markup, std::move(text), height);
+    }
     // The keyboard starts on the first item, framed but not picked: Space picks it and
     // Down moves on to the second, as after arriving by Tab.
     if (!currentIndex().isValid()) {

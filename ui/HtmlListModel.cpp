@@ -1,6 +1,7 @@
 #include "ui/HtmlListModel.h"
 
 #include <QSize>
+#include <utility>
 
 namespace vorpex::ui {
 
@@ -11,6 +12,7 @@ HtmlListModel::~HtmlListModel() = default;
 void HtmlListModel::Clear() {
     beginResetModel();
     items_.clear();
+    drawn_.clear();
     endResetModel();
 }
 
@@ -19,7 +21,15 @@ void HtmlListModel::Append(const QString& markup, std::unique_ptr<HtmlListDocume
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     QString plain = text->PlainText();
-    items_.push_back(Item{markup, std::move(plain), std::move(text), rowHeight});
+    items_.push_back(Item{markup, std::move(plain), std::move(text), QFont(), 0, rowHeight});
+    endInsertRows();
+}
+
+void HtmlListModel::AppendPlain(const QString& markup, QString plain, const QFont& font,
+                                int wrapWidth, int rowHeight) {
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    items_.push_back(Item{markup, std::move(plain), nullptr, font, wrapWidth, rowHeight});
     endInsertRows();
 }
 
@@ -36,7 +46,13 @@ int HtmlListModel::RowHeight(int row) const {
 }
 
 const HtmlListDocument* HtmlListModel::Text(int row) const {
-    return InRange(row) ? items_[row].text.get() : nullptr;
+    if (!InRange(row)) return nullptr;
+    const Item& item = items_[row];
+    if (item.text) return item.text.get();
+    if (HtmlListDocument* drawn = drawn_.object(row)) return drawn;
+    auto* text = new HtmlListDocument(item.markup, item.font, item.wrapWidth);
+    drawn_.insert(row, text);
+    return text;
 }
 
 int HtmlListModel::rowCount(const QModelIndex& parent) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCache>
+#include <QFont>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -21,12 +23,18 @@ class HtmlListModel : public QAbstractListModel {
     ~HtmlListModel() override;
 
     void Clear();
+    // An item that keeps its own laid-out text.
     void Append(const QString& markup, std::unique_ptr<HtmlListDocument> text, int rowHeight);
+    // A plain item measured without a document: a list may hold millions of them, so it is
+    // laid out again, with the font and width it was measured at, only when it is drawn.
+    void AppendPlain(const QString& markup, QString plain, const QFont& font, int wrapWidth,
+                     int rowHeight);
 
     QString Markup(int row) const;
     QString PlainText(int row) const;
     int RowHeight(int row) const;
-    const HtmlListDocument* Text(int row) const;  // null out of range
+    // Null out of range. A plain item's text is valid until the next call.
+    const HtmlListDocument* Text(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,13 +44,19 @@ class HtmlListModel : public QAbstractListModel {
     struct Item {
         QString markup;
         QString plain;
-        std::unique_ptr<HtmlListDocument> text;
+        std::unique_ptr<HtmlListDocument> text;  // null for a plain item
+        QFont font;
+        int wrapWidth = 0;
         int rowHeight = 0;
     };
+
+    // Enough for the rows of a screenful and a little scrolling.
+    static constexpr int kDrawnPlainItems = 256;
 
     bool InRange(int row) const { return row >= 0 && row < static_cast<int>(items_.size()); }
 
     std::vector<Item> items_;
+    mutable QCache<int, HtmlListDocument> drawn_{kDrawnPlainItems};
 };
 
 }  // namespace vorpex::ui

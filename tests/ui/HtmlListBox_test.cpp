@@ -230,6 +230,35 @@ TEST_F(HtmlListBoxTest, RowsKeepTheirMeasuredHeightWhenTheListResizes) {
     EXPECT_LT(list.RowHeight(0), measured);
 }
 
+TEST_F(HtmlListBoxTest, PlainRowsAreDrawnAsTheyWereMeasured) {
+    // A plain row is laid out again only when it is first drawn: by then the list may be
+    // wider and its font another, yet the row must show what was measured. The same words
+    // in markup keep the text they were laid out with, so they show what to expect.
+    const QString answer = QStringLiteral("слово ").repeated(12);
+    std::vector<std::unique_ptr<HtmlListBox>> lists;
+    for (const QString& item : {QStringLiteral("<span>%1</span>").arg(answer), answer}) {
+        auto list = std::make_unique<HtmlListBox>(opener_);
+        list->setFont(ListFont());
+        list->resize(150, 200);
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+        list->AddItem(item);
+        list->clearFocus();
+        lists.push_back(std::move(list));
+    }
+    HtmlListBox& changed = *lists[1];
+    changed.resize(400, 200);
+    QFont larger = ListFont();
+    larger.setPixelSize(19);
+    changed.setFont(larger);
+    QApplication::processEvents();
+
+    const QRect row = lists[0]->visualRect(lists[0]->model()->index(0, 0));
+    ASSERT_GT(row.height(), 2 * LineHeight());
+    EXPECT_EQ(changed.visualRect(changed.model()->index(0, 0)).height(), row.height());
+    EXPECT_EQ(changed.viewport()->grab(row).toImage(), lists[0]->viewport()->grab(row).toImage());
+}
+
 TEST_F(HtmlListBoxTest, ItemsAddedBeforeTheWindowFirstShowsAreMeasuredAtTheListsSize) {
     // As in the main window: the list sits in a panel, and the default test is loaded
     // before the window shows, when layouts have not sized anything yet.
