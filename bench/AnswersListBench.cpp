@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
@@ -107,6 +108,8 @@ void FillAnswersList(benchmark::State& state, const QString& words) {
     }
     if (list.Count() != count) state.SkipWithError("the list lost answers");
     state.SetItemsProcessed(state.iterations() * count);
+    // 1 when a screen reader's bridge was listening (on a desktop with one running).
+    state.counters["accessible"] = QAccessible::isActive() ? 1 : 0;
 }
 
 void BM_FillAnswersList(benchmark::State& state) {
@@ -146,6 +149,7 @@ void BM_LoadTestWithoutBlankLines(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["accessible"] = QAccessible::isActive() ? 1 : 0;
 }
 BENCHMARK(BM_LoadTestWithoutBlankLines)
     ->Arg(100000)
