@@ -72,6 +72,8 @@ TForm2::TForm2(platform::LinkOpener& links, QWidget* parent)
 
     setTabOrder(Label6, Label7);
     setTabOrder(Label7, Label8);
+    // The keyboard starts on "Закрыть", so a stray Space closes rather than opens a page.
+    Label8->setFocus();
 }
 
 QLabel* TForm2::AddLabel(const char* name, const QString& text, int left, int top,

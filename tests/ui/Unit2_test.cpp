@@ -109,9 +109,11 @@ TEST_F(AboutFromMainWindowTest, NeitherEnterNorEscClosesItAndItReopensWhereItWas
     Create();
     QPoint firstCentre, second;
     bool stayedOpen = false;
+    QString firstFocus;
     driver
         .Then([&](QWidget& dialog) {
             firstCentre = dialog.frameGeometry().center();
+            firstFocus = QApplication::focusWidget()->objectName();
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
                 QTest::keyClick(QApplication::focusWidget(), key);
             }
@@ -127,6 +129,8 @@ TEST_F(AboutFromMainWindowTest, NeitherEnterNorEscClosesItAndItReopensWhereItWas
     Press(AboutButton());
 
     EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(firstFocus, QStringLiteral("Label8"));
+    EXPECT_TRUE(links.opened.empty());
     EXPECT_LE((firstCentre - form->frameGeometry().center()).manhattanLength(), 1);
     EXPECT_EQ(second, QPoint(20, 30));
 }
