@@ -113,7 +113,9 @@ TEST_F(AboutFromMainWindowTest, NeitherEnterNorEscClosesItAndItReopensWhereItWas
     driver
         .Then([&](QWidget& dialog) {
             firstCentre = dialog.frameGeometry().center();
-            firstFocus = QApplication::focusWidget()->objectName();
+            (void)QTest::qWaitForWindowActive(&dialog);
+            firstFocus =
+                dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : QString();
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
                 QTest::keyClick(QApplication::focusWidget(), key);
             }
