@@ -97,7 +97,10 @@ class Parser {
         if (line.back() != ']') Fail("a key line must end with \"]\"");
         const std::string_view path = line.substr(1, line.size() - 2);
         if (!path.empty() && path.front() == '-') Fail("deleting keys is not supported");
-        if (NormaliseKeyPath(path).empty()) Fail("empty key name");
+        // Judged as it is kept: "[\\-A]" is the key "-A", which would read back as a deletion.
+        const std::string kept = NormaliseKeyPath(path);
+        if (kept.empty()) Fail("empty key name");
+        if (kept.front() == '-') Fail("a key name may not start with \"-\"");
         key_ = &document_.AddKey(path);
     }
 

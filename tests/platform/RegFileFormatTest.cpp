@@ -159,6 +159,7 @@ TEST(RegFileFormat, ReportsTheLineOfAnError) {
         {head + "\"W\"=\"1\"\n[K\n", 5},
         {head + "[]\n", 4},
         {head + "[-K]\n", 4},
+        {head + "[\\\\-K]\n", 4},  // kept as "-K", which would read back as a deletion
         {head + "W=\"1\"\n", 4},
         {head + "\"W\"\"1\"\n", 4},
         {head + "\"W=\"1\"\n", 4},
