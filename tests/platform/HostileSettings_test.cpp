@@ -3,12 +3,10 @@
 // while it wrote. None may crash the program or lose what the file held.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include <thread>
 
 #include "FileBytes.h"
+#include "WithoutFileOverride.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/PlatformError.h"
@@ -72,29 +71,7 @@ Window Restore(RegIniFile& settings) {
     return window;
 }
 
-// Root writes and reads anything whatever the permissions. Without the capabilities that
-// allow it, on this thread only (the one that uses the store), permissions bind root as
-// they bind a user.
-class WithoutFileOverride {
-  public:
-    WithoutFileOverride() {
-        active_ = ::syscall(SYS_capget, &header_, saved_) == 0;
-        if (!active_) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    WithoutFileOverride(const WithoutFileOverride&) = delete;
-    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
-    ~WithoutFileOverride() {
-        if (active_) ::syscall(SYS_capset, &header_, saved_);
-    }
-
-  private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool active_ = false;
-};
+using vorpex::testfiles::WithoutFileOverride;
 
 bool CanCreateIn(const QString& folder) {
     const QByteArray probe = Native(folder + "/probe");

@@ -2,9 +2,7 @@
 // the main window: each one reads by the usual rules or is refused with the error box,
 // the test before it untouched, and none may hang the window.
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -27,6 +25,7 @@
 #include "MainWindowFixture.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "tests/platform/WithoutFileOverride.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 
@@ -67,29 +66,7 @@ class Watchdog {
     std::thread thread_;  // last: it uses the members above
 };
 
-// Root reads any file whatever its permissions. Without the two capabilities that allow
-// it, on this thread only (the one that loads), a file without read permission refuses
-// root as it refuses a user.
-class WithoutReadOverride {
-  public:
-    WithoutReadOverride() {
-        active_ = ::syscall(SYS_capget, &header_, saved_) == 0;
-        if (!active_) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    WithoutReadOverride(const WithoutReadOverride&) = delete;
-    WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
-    ~WithoutReadOverride() {
-        if (active_) ::syscall(SYS_capset, &header_, saved_);
-    }
-
-  private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool active_ = false;
-};
+using vorpex::testfiles::WithoutFileOverride;
 
 // Bytes this process has taken in through read calls so far.
 std::optional<long long> BytesReadSoFar() {
@@ -364,7 +341,7 @@ TEST_P(RefusedFileTest, IsReportedAndLeavesTheRunningTestAsItWas) {
     const Shown before = Take();
     const QString path = row.make(files);
 
-    std::optional<WithoutReadOverride> unprivileged;
+    std::optional<WithoutFileOverride> unprivileged;
     if (row.unreadable) {
         unprivileged.emplace();
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
