@@ -42,6 +42,19 @@ class NewTestTest : public MainWindowTest {
         static_cast<QMessageBox&>(dialog).button(button)->click();
     }
 
+    // "Новый тест" brings the open dialog at once, and cancelling it changes nothing.
+    void ExpectOpenDialogAtOnceThatCancelsCleanly() {
+        const Snapshot before = Take();
+        bool fileDialog = false;
+        driver.Then([&](QWidget& dialog) {
+            fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+            Cancel(dialog);
+        });
+        Press(NewTestButton());
+        EXPECT_TRUE(fileDialog);
+        EXPECT_EQ(Take(), before);
+    }
+
     void ToSecondQuestion() {
         LoadTest(kThreeQuestions);
         Pick(0);
@@ -53,15 +66,7 @@ class NewTestTest : public MainWindowTest {
 TEST_F(NewTestTest, OnTheFirstQuestionTheOpenDialogComesAtOnceAndCancelChangesNothing) {
     Create();
     LoadTest(kThreeQuestions);
-    const Snapshot before = Take();
-    bool fileDialog = false;
-    driver.Then([&](QWidget& dialog) {
-        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
-        Cancel(dialog);
-    });
-    Press(NewTestButton());
-    EXPECT_TRUE(fileDialog);
-    EXPECT_EQ(Take(), before);
+    ExpectOpenDialogAtOnceThatCancelsCleanly();
 }
 
 TEST_F(NewTestTest, FromTheSecondQuestionItAsksFirstWithAnOwnerlessYesNoBox) {
@@ -146,15 +151,7 @@ TEST_F(NewTestTest, OnTheResultsPageTheOpenDialogComesAtOnce) {
     EXPECT_FALSE(NewTestButton().isEnabled());  // a one-question test starts on its last
     Press(NextButton());
     ASSERT_EQ(Page(), 1);
-    const Snapshot before = Take();
-    bool fileDialog = false;
-    driver.Then([&](QWidget& dialog) {
-        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
-        Cancel(dialog);
-    });
-    Press(NewTestButton());
-    EXPECT_TRUE(fileDialog);
-    EXPECT_EQ(Take(), before);
+    ExpectOpenDialogAtOnceThatCancelsCleanly();
 }
 
 TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
