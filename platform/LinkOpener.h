@@ -7,7 +7,7 @@ namespace vorpex::platform {
 // Hands a web or mail address to the desktop ("open" on Windows). The result is not
 // reported: a failure to open shows nothing.
 class LinkOpener {
-public:
+  public:
     virtual ~LinkOpener() = default;
     virtual void Open(const QString& address) = 0;
 };

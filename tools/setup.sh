@@ -9,6 +9,7 @@ build="${VORPEX_BUILD_DIR:-$root/build}"
 # One package a line, so additions merge cleanly.
 packages=(
     cmake
+    clang-format
     ninja-build
     g++
     pkg-config

@@ -4,6 +4,7 @@
 #   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/format.sh" --check
 source "$here/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 

@@ -8,7 +8,7 @@ class TForm1;
 // saved placement and the default test. Kept outside ui/ so the window does not know
 // where settings live.
 class MainFormHooks {
-public:
+  public:
     virtual ~MainFormHooks() = default;
     // Body of FormCreate, run once the window's controls exist and before it is first
     // shown. A failure is thrown; the window shows it in the error box and runs on.
