@@ -19,8 +19,8 @@
 #include "TestGenerator.h"
 #include "platform/LinkOpener.h"
 #include "ui/Fonts.h"
-#include "ui/HtmlListBox.h"
 #include "ui/Unit1.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::bench {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/HtmlListDocument.h"
-#include "ui/HtmlListLinks.h"
-#include "ui/HtmlListResources.h"
+#include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListLinks.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

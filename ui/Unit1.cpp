@@ -25,13 +25,13 @@
 #include "ui/ErrorBox.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
-#include "ui/HtmlListBox.h"
 #include "ui/MainFormHooks.h"
 #include "ui/PictureButton.h"
 #include "ui/QuestionLabel.h"
 #include "ui/SvgPicture.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui {
 

@@ -7,7 +7,7 @@
 #include "ui/DialogPlacement.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
-#include "ui/HtmlListBox.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "WindowsTestSupport.h"
-#include "ui/HtmlListBox.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui::testing {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "WindowsTestSupport.h"
-#include "ui/HtmlListBox.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui::testing {
 namespace {

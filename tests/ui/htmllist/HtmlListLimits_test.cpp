@@ -1,6 +1,6 @@
 // Markup that asks the layout for more than a row can show is cut down before it is laid
 // out; without that, each of these answers kept the window busy for minutes.
-#include "ui/HtmlListLimits.h"
+#include "ui/htmllist/HtmlListLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ui/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListDocument.h"
 
 namespace vorpex::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/HtmlListDelegate.h"
+#include "ui/htmllist/HtmlListDelegate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "ui/HtmlListModel.h"
+#include "ui/htmllist/HtmlListModel.h"
 
 namespace vorpex::ui {
 

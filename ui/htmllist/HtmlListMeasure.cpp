@@ -1,4 +1,4 @@
-#include "ui/HtmlListMeasure.h"
+#include "ui/htmllist/HtmlListMeasure.h"
 
 #include <QTextLayout>
 #include <QTextOption>

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/HtmlListDocument.h"
-#include "ui/HtmlListMeasure.h"
+#include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListMeasure.h"
 
 namespace vorpex::ui {
 namespace {

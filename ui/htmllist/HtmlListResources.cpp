@@ -1,10 +1,10 @@
-#include "ui/HtmlListResources.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
 
-#include "ui/HtmlListLinks.h"
+#include "ui/htmllist/HtmlListLinks.h"
 
 namespace vorpex::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextOption>
 #include <QUrl>
 
-#include "ui/HtmlListImages.h"
-#include "ui/HtmlListLimits.h"
-#include "ui/HtmlListResources.h"
+#include "ui/htmllist/HtmlListImages.h"
+#include "ui/htmllist/HtmlListLimits.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 namespace vorpex::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/HtmlListBox.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/LinkOpener.h"
-#include "ui/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListDocument.h"
 
 namespace vorpex::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "ui/HtmlListResources.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 namespace vorpex::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/HtmlListImages.h"
+#include "ui/htmllist/HtmlListImages.h"
 
 #include <QPainter>
 #include <QTextImageFormat>
 #include <algorithm>
 
-#include "ui/HtmlListLimits.h"
-#include "ui/HtmlListResources.h"
+#include "ui/htmllist/HtmlListLimits.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 namespace vorpex::ui {
 

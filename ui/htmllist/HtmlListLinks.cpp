@@ -1,4 +1,4 @@
-#include "ui/HtmlListLinks.h"
+#include "ui/htmllist/HtmlListLinks.h"
 
 namespace vorpex::ui {
 

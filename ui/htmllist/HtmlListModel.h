@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListDocument.h"
 
 namespace vorpex::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/HtmlListBox.h"
+#include "ui/htmllist/HtmlListBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "platform/LinkOpener.h"
-#include "ui/HtmlListDelegate.h"
-#include "ui/HtmlListDocument.h"
-#include "ui/HtmlListLinks.h"
-#include "ui/HtmlListMeasure.h"
-#include "ui/HtmlListModel.h"
+#include "ui/htmllist/HtmlListDelegate.h"
+#include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListLinks.h"
+#include "ui/htmllist/HtmlListMeasure.h"
+#include "ui/htmllist/HtmlListModel.h"
 
 namespace vorpex::ui {
 

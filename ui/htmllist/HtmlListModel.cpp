@@ -1,4 +1,4 @@
-#include "ui/HtmlListModel.h"
+#include "ui/htmllist/HtmlListModel.h"
 
 #include <QSize>
 #include <utility>

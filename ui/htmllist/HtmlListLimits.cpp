@@ -1,4 +1,4 @@
-#include "ui/HtmlListLimits.h"
+#include "ui/htmllist/HtmlListLimits.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
