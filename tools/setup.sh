@@ -23,6 +23,8 @@ packages=(
     fonts-dejavu-core
     clang
     libclang-rt-14-dev
+    xvfb
+    openbox
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the fuzz smoke (when clang is there), the whole
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite itself.
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite itself, and
+# last the tests that need a window frame (label "desktop") under Xvfb and Openbox.
 #   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -23,7 +24,8 @@ if [ -z "${VORPEX_QUICK:-}" ]; then
     ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-        ctest --test-dir "$asan" --output-on-failure -j "$jobs" --timeout 600
+        ctest --test-dir "$asan" --output-on-failure -j "$jobs" --timeout 600 -LE desktop
 fi
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
+"$here/test-desktop.sh"

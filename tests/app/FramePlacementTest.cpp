@@ -1,0 +1,117 @@
+// The main window's placement under a real window manager, where the window has a frame:
+// the stored sizes are outer sizes, whatever the start path. Runs in the desktop lane.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "WindowsTestSupport.h"
+#include "app/MainWindowStartup.h"
+#include "platform/FileRegistryStore.h"
+#include "ui/Unit1.h"
+
+namespace vorpex::app {
+namespace {
+
+constexpr std::string_view kSection = "Software\\Quarnel\\vorpex";
+
+class FramePlacementTest : public ::testing::Test {
+  protected:
+    FramePlacementTest()
+        : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
+          startup(store, std::filesystem::path(programDir.path().toStdString()),
+                  [] { return false; }) {
+        ui::testing::App();
+        QDir::setCurrent(QDir::rootPath());
+    }
+    ~FramePlacementTest() override { QDir::setCurrent(QDir::rootPath()); }
+
+    void WriteDefaultTest() {
+        QFile file(programDir.filePath(QStringLiteral("vorpex.tst")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Q?\r\nyes+\r\nno\r\n");
+    }
+
+    void WriteSettings(const std::string& values) {
+        QFile file(store.FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text =
+            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n" + values + "\n";
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    std::string Stored(std::string_view name) {
+        const auto value = store.ReadValue(kSection, name);
+        if (!value) return "<missing>";
+        std::string text(value->data.begin(), value->data.end());
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        return text;
+    }
+
+    // Creates and shows the main window as the program does, and waits until the window
+    // manager has framed it.
+    void StartAndShow() {
+        form = std::make_unique<ui::TForm1>(links, std::string(), &startup);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return HasFrame(); }, 5000))
+            << "the window manager gave the window no frame";
+    }
+
+    bool HasFrame() const { return form->frameGeometry().size() != form->geometry().size(); }
+
+    QRect Outer() const { return form->frameGeometry(); }
+
+    // Waits for the outer rectangle to settle on the expected one; the window manager
+    // answers each move and resize a little later.
+    bool OuterBecomes(QSize size) {
+        return QTest::qWaitFor([&] { return Outer().size() == size; }, 3000);
+    }
+
+    bool IsCentred() const {
+        const QRect desktop = form->screen()->availableGeometry();
+        const QPoint offset = Outer().center() - desktop.center();
+        return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    }
+
+    bool CentredSoon() {
+        return QTest::qWaitFor([this] { return IsCentred(); }, 3000);
+    }
+
+    void CloseAndExpectStored(const std::string& width, const std::string& height) {
+        ASSERT_TRUE(form->close());
+        EXPECT_EQ(Stored("winmax"), "0");
+        EXPECT_EQ(Stored("Width"), width);
+        EXPECT_EQ(Stored("Height"), height);
+        form.reset();
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir settingsDir;
+    platform::FileRegistryStore store;
+    MainWindowStartup startup;
+    ui::testing::RecordingLinks links;
+    ui::testing::DialogDriver driver;
+    std::unique_ptr<ui::TForm1> form;
+};
+
+TEST_F(FramePlacementTest, AnOrdinaryStartOpensAtTheStoredOuterSizeCentredAndStoresItAgain) {
+    WriteDefaultTest();
+    WriteSettings("\"Width\"=\"700\"\n\"Height\"=\"600\"\n\"winmax\"=\"0\"");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        StartAndShow();
+        EXPECT_TRUE(OuterBecomes({700, 600})) << Outer().width() << 'x' << Outer().height();
+        EXPECT_TRUE(CentredSoon()) << Outer().x() << ',' << Outer().y();
+        CloseAndExpectStored("700", "600");
+    }
+}
+
+}  // namespace
+}  // namespace vorpex::app
