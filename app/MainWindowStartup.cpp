@@ -1,12 +1,11 @@
 #include "MainWindowStartup.h"
 
-#include <QDir>
-#include <QString>
 #include <system_error>
 #include <utility>
 
 #include "DefaultTest.h"
 #include "WindowPlacement.h"
+#include "platform/CurrentFolder.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::app {
@@ -27,19 +26,15 @@ class FormPlacement : public PlacementTarget {
     ui::TForm1& form_;
 };
 
-QString ToQString(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
-                             static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 MainWindowStartup::MainWindowStartup(platform::RegistryStore& store,
                                      std::filesystem::path programFolder,
-                                     std::function<bool()> sessionEnding)
+                                     std::function<bool()> sessionEnding,
+                                     std::optional<std::filesystem::path> commandLineTest)
     : store_(store),
       programFolder_(std::move(programFolder)),
+      commandLineTest_(std::move(commandLineTest)),
       sessionEnding_(std::move(sessionEnding)) {}
 
 MainWindowStartup::~MainWindowStartup() = default;
@@ -49,11 +44,17 @@ void MainWindowStartup::FormCreate(ui::TForm1& form) {
     FormPlacement placement(form);
     RestorePlacement(*settings_, placement);
 
+    if (commandLineTest_) {
+        platform::EnterFolderOf(*commandLineTest_);
+        form.LoadTest(*commandLineTest_);
+        return;
+    }
+
     std::error_code ignored;  // a folder we cannot enter changes nothing else
     std::filesystem::current_path(programFolder_, ignored);
 
     if (FindDefaultTest(programFolder_)) {
-        form.LoadTest(ToQString(programFolder_ / kDefaultTestName));
+        form.LoadTest(programFolder_ / kDefaultTestName);
     } else {
         form.NewTestClick();
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/RegIniFile.h"
 #include "platform/RegistryStore.h"
@@ -10,14 +11,17 @@
 
 namespace vorpex::app {
 
-// What the main window's creation and closing add to it: the saved placement and the
-// default test from the program's folder.
+// What the main window's creation and closing add to it: the saved placement, and the
+// test named on the command line or else the default test from the program's folder.
 class MainWindowStartup : public ui::MainFormHooks {
   public:
     // sessionEnding tells whether the desktop session is ending (log-off, shutdown); a
     // close then stores nothing, so the next start sees the last normal close.
+    // commandLineTest: an absolute file name, loaded in place of the default test; its
+    // folder becomes the current directory.
     MainWindowStartup(platform::RegistryStore& store, std::filesystem::path programFolder,
-                      std::function<bool()> sessionEnding);
+                      std::function<bool()> sessionEnding,
+                      std::optional<std::filesystem::path> commandLineTest = std::nullopt);
     ~MainWindowStartup() override;
 
     void FormCreate(ui::TForm1& form) override;
@@ -26,6 +30,7 @@ class MainWindowStartup : public ui::MainFormHooks {
   private:
     platform::RegistryStore& store_;
     std::filesystem::path programFolder_;
+    std::optional<std::filesystem::path> commandLineTest_;
     std::unique_ptr<platform::RegIniFile> settings_;
     std::function<bool()> sessionEnding_;
 };

@@ -5,9 +5,13 @@
 #include <QTranslator>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "MainWindowStartup.h"
+#include "TestArgument.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/SessionEnd.h"
@@ -42,6 +46,12 @@ int main(int argc, char** argv) {
     const std::string firstArgument = FirstArgument(argc, argv);
 
     QApplication application(argc, argv);
+    // Now that Qt has taken its own options out, and before start-up enters another
+    // folder: a relative name means the folder the user started from.
+    std::error_code noFolder;
+    const std::optional<std::filesystem::path> commandLineTest =
+        vorpex::app::TestFileArgument(vorpex::platform::CommandLineArguments(argc, argv),
+                                      std::filesystem::current_path(noFolder));
     vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
     // The standard buttons and the open dialog speak Russian like the rest.
@@ -54,8 +64,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<vorpex::platform::RegistryStore> store =
         vorpex::platform::CreateUserRegistryStore();
     const vorpex::platform::SessionEnd session;
-    vorpex::app::MainWindowStartup startup(*store, ProgramFolder(),
-                                           [&session] { return session.Ending(); });
+    vorpex::app::MainWindowStartup startup(
+        *store, ProgramFolder(), [&session] { return session.Ending(); }, commandLineTest);
 
     vorpex::ui::TForm1 form1(links, firstArgument, &startup);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vorpex::platform {
 
@@ -12,5 +14,11 @@ std::string FirstCommandLineArgument();
 
 // The first non-empty argument after argv[0]; empty when there is none.
 std::string FirstCommandLineArgument(int argc, const char* const* argv);
+
+// Every argument after the program's path, empty ones passed over, kept as the system
+// gave them so that any file name survives (bytes on POSIX, UTF-16 on Windows). On
+// Windows they come from the process's command line, split as for the first argument,
+// and argc and argv are not looked at.
+std::vector<std::filesystem::path> CommandLineArguments(int argc, const char* const* argv);
 
 }  // namespace vorpex::platform

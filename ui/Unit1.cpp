@@ -218,7 +218,11 @@ void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
 
 void TForm1::LoadTest(const QString& fileName) {
     // The path goes into the error text as the system writes paths.
-    run_.LoadTest(ToPath(QDir::toNativeSeparators(fileName)));
+    LoadTest(ToPath(QDir::toNativeSeparators(fileName)));
+}
+
+void TForm1::LoadTest(const std::filesystem::path& file) {
+    run_.LoadTest(file);
 }
 
 void TForm1::NewTestClick() {

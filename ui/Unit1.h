@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 
 #include "engine/TestEffects.h"
@@ -48,8 +49,9 @@ class TForm1 : public QWidget, private TestEffects {
     void SetDialogs(TForm2* about, TForm3* wrong);
 
     // Loads the file and shows its first question. Throws TestFileError; a failed load
-    // changes nothing.
+    // changes nothing. The path form takes any name the system can hold.
     void LoadTest(const QString& fileName);
+    void LoadTest(const std::filesystem::path& file);
 
     // Handlers: each shows its own failures in the error box.
     void NewTestClick();

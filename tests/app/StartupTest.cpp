@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "WindowsTestSupport.h"
@@ -69,6 +71,15 @@ class StartupTest : public ::testing::Test {
     // Creates the main window as the program does; FormCreate runs inside.
     void Start() { form = std::make_unique<ui::TForm1>(links, std::string(), &startup); }
 
+    // The same, with a test named on the command line.
+    void StartWith(const std::filesystem::path& test, const std::string& firstArgument = {}) {
+        form.reset();
+        withTest = std::make_unique<MainWindowStartup>(
+            store, std::filesystem::path(programDir.path().toStdString()),
+            [this] { return sessionEnding; }, test);
+        form = std::make_unique<ui::TForm1>(links, firstArgument, withTest.get());
+    }
+
     QString Question() { return Find<ui::QuestionLabel>(*form, "Qsten").text(); }
     bool NextEnabled() { return Find<QPushButton>(*form, "Next").isEnabled(); }
 
@@ -89,6 +100,7 @@ class StartupTest : public ::testing::Test {
     MainWindowStartup startup;
     ui::testing::RecordingLinks links;
     ui::testing::DialogDriver driver;
+    std::unique_ptr<MainWindowStartup> withTest;
     std::unique_ptr<ui::TForm1> form;
     QStringList errors;
 };
@@ -216,6 +228,85 @@ TEST_F(StartupTest, AnEndingSessionStoresNothing) {
     ASSERT_TRUE(form->close());
     EXPECT_EQ(Stored("Width"), "600");
     EXPECT_EQ(Stored("Height"), "480");
+}
+
+// A test named on the command line, in a folder of its own.
+class CommandLineTestTest : public StartupTest {
+  protected:
+    std::filesystem::path Folder() const {
+        return std::filesystem::path(testsDir.path().toStdString());
+    }
+
+    std::filesystem::path WriteTest(const std::string& name, const QString& text) {
+        const std::filesystem::path path = Folder() / name;
+        std::ofstream out(path, std::ios::binary);
+        out << ui::testing::Cp1251(text);
+        return path;
+    }
+
+    static QString CanonicalCurrent() { return QDir(QDir::currentPath()).canonicalPath(); }
+
+    QTemporaryDir testsDir;
+};
+
+const QString kOtherTest = QStringLiteral("Другой?\r\nда+\r\nнет\r\n\r\nЕщё?\r\nда+\r\n");
+
+TEST_F(CommandLineTestTest, LoadsTheFileInPlaceOfTheDefaultTestAndEntersItsFolder) {
+    WriteDefaultTest();
+    for (const std::string first : {"", "/not"}) {
+        SCOPED_TRACE("first argument \"" + first + "\"");
+        QDir::setCurrent(QDir::rootPath());
+        StartWith(WriteTest("другой.tst", kOtherTest), first);
+
+        EXPECT_EQ(Question(), QStringLiteral("Другой?"));
+        EXPECT_EQ(form->Run().QuestionIndex(), 1);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(CanonicalCurrent(), QDir(testsDir.path()).canonicalPath());
+        EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+
+        // The open dialog starts in the test's folder.
+        QString openedIn;
+        driver.Then([&openedIn](QWidget& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            openedIn = QDir(files->directory()).canonicalPath();
+            files->reject();
+        });
+        form->NewTestClick();
+        EXPECT_TRUE(driver.AllHandled());
+        EXPECT_EQ(openedIn, QDir(testsDir.path()).canonicalPath());
+        EXPECT_EQ(Question(), QStringLiteral("Другой?"));  // cancelling keeps the test
+    }
+}
+
+TEST_F(CommandLineTestTest, ANameInBytesThatAreNotUtf8IsOpened) {
+    // Windows-1251 "тест.tst", as an old archive unpacks it.
+    StartWith(WriteTest("\xF2\xE5\xF1\xF2.tst", kOtherTest));
+    EXPECT_EQ(Question(), QStringLiteral("Другой?"));
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+}
+
+TEST_F(CommandLineTestTest, WhatCannotBeOpenedGivesTheErrorThenNoTestAndNoDialog) {
+    WriteDefaultTest();  // never a fallback for a named file
+    const std::filesystem::path fifo = Folder() / "fifo.tst";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_TRUE(QDir(testsDir.path()).mkdir(QStringLiteral("folder.tst")));
+    const std::vector<std::filesystem::path> names = {
+        Folder() / "missing.tst",
+        Folder() / "folder.tst",
+        fifo,
+        Folder() / "no such folder" / "a.tst",
+    };
+    for (const std::filesystem::path& name : names) {
+        SCOPED_TRACE(name.string());
+        driver.Then(ExpectError(
+            QStringLiteral("Cannot open file %1.").arg(QString::fromStdString(name.string()))));
+        StartWith(name);
+        EXPECT_TRUE(driver.AllHandled());
+        EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+        EXPECT_EQ(Question(), kNoTest);
+        EXPECT_FALSE(NextEnabled());
+    }
 }
 
 }  // namespace

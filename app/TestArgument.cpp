@@ -1,0 +1,21 @@
+#include "TestArgument.h"
+
+namespace vorpex::app {
+
+std::optional<std::filesystem::path> TestFileArgument(
+    const std::vector<std::filesystem::path>& arguments, const std::filesystem::path& startFolder) {
+    const std::filesystem::path noDialog("/not");
+    const std::filesystem::path shuffle("/shuffle");
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // Compared as written: "/NOT" or "/not/" are file names like any other.
+        const auto& text = arguments[i].native();
+        if (i == 0 && text == noDialog.native()) continue;
+        if (text == shuffle.native()) continue;
+        if (text.empty()) continue;
+        // An absolute name replaces the folder.
+        return startFolder / arguments[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace vorpex::app

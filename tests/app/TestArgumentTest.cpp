@@ -1,0 +1,53 @@
+// Which argument names the test to open, and against which folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/TestArgument.h"
+
+namespace vorpex::app {
+namespace {
+
+using Path = std::filesystem::path;
+
+TEST(TestArgumentTest, PicksTheFileAmongTheSwitches) {
+    const Path start("/home/user/tests");
+    struct Case {
+        const char* what;
+        std::vector<Path> arguments;
+        std::optional<Path> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, std::nullopt},
+        {"a file alone", {"/srv/a.tst"}, Path("/srv/a.tst")},
+        {"after /not", {"/not", "/srv/a.tst"}, Path("/srv/a.tst")},
+        {"/not alone", {"/not"}, std::nullopt},
+        {"/not later is a name", {"/srv/a.tst", "/not"}, Path("/srv/a.tst")},
+        {"a second /not is a name", {"/not", "/not"}, start / "/not"},
+        {"/NOT is a name", {"/NOT"}, Path("/NOT")},
+        {"/shuffle first", {"/shuffle", "a.tst"}, start / "a.tst"},
+        {"/shuffle after /not", {"/not", "/shuffle", "a.tst"}, start / "a.tst"},
+        {"/shuffle after the file", {"a.tst", "/shuffle"}, start / "a.tst"},
+        {"switches only", {"/not", "/shuffle"}, std::nullopt},
+        {"the first of two files", {"a.tst", "b.tst"}, start / "a.tst"},
+        {"a relative name", {"sub/a.tst"}, Path("/home/user/tests/sub/a.tst")},
+        {"a relative name upwards", {"../a.tst"}, Path("/home/user/tests/../a.tst")},
+        {"odd bytes",
+         {Path(std::string("\xE9\xF2\xE5.tst"))},
+         start / Path(std::string("\xE9\xF2\xE5.tst"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TestFileArgument(c.arguments, start), c.expected);
+    }
+}
+
+TEST(TestArgumentTest, WithoutAStartFolderARelativeNameStaysRelative) {
+    EXPECT_EQ(TestFileArgument({"a.tst"}, Path()), Path("a.tst"));
+}
+
+}  // namespace
+}  // namespace vorpex::app
