@@ -37,6 +37,16 @@ std::size_t ReadOnly(const char* path) {
     return taken;
 }
 
+// The process's resident memory now, in kB: what it holds before the load.
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +61,7 @@ int main(int argc, char** argv) {
     }
     const int times = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     try {
+        const long baseKb = ResidentKb();
         std::vector<double> ms;
         std::size_t lines = 0;
         std::int32_t blanks = 0;
@@ -69,9 +80,11 @@ int main(int argc, char** argv) {
         std::sort(ms.begin(), ms.end());
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("%s=%zu questions=%d load_ms_min=%.2f load_ms_median=%.2f maxrss_kb=%ld\n",
-                    readOnly ? "bytes" : "lines", lines, blanks + 1, ms.front(), ms[ms.size() / 2],
-                    usage.ru_maxrss);
+        std::printf(
+            "%s=%zu questions=%d load_ms_min=%.2f load_ms_median=%.2f base_rss_kb=%ld "
+            "maxrss_kb=%ld\n",
+            readOnly ? "bytes" : "lines", lines, blanks + 1, ms.front(), ms[ms.size() / 2], baseKb,
+            usage.ru_maxrss);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -53,6 +53,25 @@ std::string ManyQuestionsTest(std::size_t questions) {
     return test;
 }
 
+std::string RepeatedTest(const std::string& unit, std::size_t approxBytes) {
+    std::string test;
+    test.reserve(approxBytes + unit.size());
+    while (test.size() < approxBytes) test += unit;
+    return test;
+}
+
+std::string OneQuestionTest(std::size_t answers) {
+    std::mt19937 rng(3);
+    std::string test = "\xC2\xEE\xEF\xF0\xEE\xF1?\r\n";  // Вопрос
+    test.reserve(answers * 34 + 16);
+    for (std::size_t a = 0; a < answers; ++a) {
+        AppendWords(test, rng, 30);
+        if (a == 6) test += '+';
+        test += "\r\n";
+    }
+    return test;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

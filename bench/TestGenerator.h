@@ -13,6 +13,13 @@ std::string RealisticTest(std::size_t approxBytes, unsigned seed = 1);
 // A test of exactly `questions` questions with short lines, for runs that need many.
 std::string ManyQuestionsTest(std::size_t questions);
 
+// `unit` repeated to at least approxBytes: the layouts that stress the line store
+// (nothing but breaks, mostly blank lines, very short questions).
+std::string RepeatedTest(const std::string& unit, std::size_t approxBytes);
+
+// One question of `answers` answers of about 30 bytes each, the 7th marked.
+std::string OneQuestionTest(std::size_t answers);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace vorpex::bench
