@@ -18,6 +18,7 @@
 #include "platform/ShowRequest.h"
 #include "platform/UserRegistryStore.h"
 #include "ui/ErrorBox.h"
+#include "ui/PictureFile.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
         vorpex::app::TestFileArgument(vorpex::platform::CommandLineArguments(argc, argv),
                                       std::filesystem::current_path(noFolder));
     vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
+    QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"),

@@ -14,8 +14,7 @@ packages=(
     g++
     pkg-config
     qt6-base-dev
-    qt6-svg-dev
-    libqt6svg6
+    librsvg2-bin
     qt6-translations-l10n
     libgtest-dev
     libgmock-dev

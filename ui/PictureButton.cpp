@@ -2,13 +2,12 @@
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <QSvgRenderer>
 
 namespace vorpex::ui {
 
 PictureButton::PictureButton(const QString& resource, const QString& accessibleName,
                              QWidget* parent)
-    : QAbstractButton(parent), renderer_(new QSvgRenderer(resource, this)) {
+    : QAbstractButton(parent), picture_(resource) {
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     setCursor(Qt::PointingHandCursor);
@@ -18,12 +17,12 @@ PictureButton::PictureButton(const QString& resource, const QString& accessibleN
 }
 
 QSize PictureButton::sizeHint() const {
-    return renderer_->defaultSize();
+    return picture_.Size();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    picture_.Draw(painter, rect());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-class QSvgRenderer;
+#include "ui/PictureFile.h"
 
 namespace vorpex::ui {
 
@@ -20,7 +20,7 @@ class PictureButton : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QSvgRenderer* renderer_;
+    PictureFile picture_;
 };
 
 }  // namespace vorpex::ui

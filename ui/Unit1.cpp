@@ -26,9 +26,9 @@
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
 #include "ui/MainFormHooks.h"
+#include "ui/Picture.h"
 #include "ui/PictureButton.h"
 #include "ui/QuestionLabel.h"
-#include "ui/SvgPicture.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/htmllist/HtmlListBox.h"
@@ -80,7 +80,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
       run_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
-    setWindowIcon(QIcon(QStringLiteral(":/vorpex/icon.svg")));
+    setWindowIcon(ProgramIcon());
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     BuildHeader();
@@ -136,7 +136,7 @@ void TForm1::BuildHeader() {
     white.setColor(QPalette::Window, Qt::white);
     Panel2->setPalette(white);
 
-    Image1 = new SvgPicture(QStringLiteral(":/vorpex/logo.svg"), Panel2);
+    Image1 = new Picture(QStringLiteral(":/vorpex/logo.png"), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
 
     Qsten = new QuestionLabel(Panel2);
@@ -146,7 +146,7 @@ void TForm1::BuildHeader() {
     Qsten->SetText(QStringLiteral("Откройте файл теста!"));
 
     // Lies over the lower part of the logo.
-    Image3 = new PictureButton(QStringLiteral(":/vorpex/www.svg"),
+    Image3 = new PictureButton(QStringLiteral(":/vorpex/www.png"),
                                QString::fromUtf8(build::kMakerUrl), Panel2);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->move(13, 73);

@@ -25,7 +25,7 @@ class HtmlListBox;
 class MainFormHooks;
 class PictureButton;
 class QuestionLabel;
-class SvgPicture;
+class Picture;
 class TForm2;
 class TForm3;
 
@@ -121,7 +121,7 @@ class TForm1 : public QWidget, private TestEffects {
     TestRun run_;
 
     QWidget* Panel2;
-    SvgPicture* Image1;
+    Picture* Image1;
     QuestionLabel* Qsten;
     PictureButton* Image3;
     EtchedLine* Bevel1;

@@ -9,9 +9,10 @@ add_library(vorpex_ui STATIC
     Fonts.cpp Fonts.h
     LinkLabel.cpp LinkLabel.h
     MainFormHooks.h
+    Picture.cpp Picture.h
     PictureButton.cpp PictureButton.h
+    PictureFile.cpp PictureFile.h
     QuestionLabel.cpp QuestionLabel.h
-    SvgPicture.cpp SvgPicture.h
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
     Unit3.cpp Unit3.h
@@ -19,8 +20,17 @@ add_library(vorpex_ui STATIC
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(vorpex_ui PUBLIC Qt6::Widgets Qt6::Svg vorpex_engine vorpex_htmllist)
+target_link_libraries(vorpex_ui PUBLIC Qt6::Widgets vorpex_engine vorpex_htmllist)
+# The pictures at the sizes they are drawn (the window icon at the title bar's and the task
+# bar's), each at 1x and 2x.
+include(${PROJECT_SOURCE_DIR}/cmake/SvgToPng.cmake)
+set(pictures_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+set(pictures)
+vorpex_svg_to_png_2x(pictures resources/logo.svg ${pictures_dir} logo 55 55)
+vorpex_svg_to_png_2x(pictures resources/www.svg ${pictures_dir} www 76 17)
+vorpex_svg_to_png_2x(pictures resources/icon.svg ${pictures_dir} icon16 16 16)
+vorpex_svg_to_png_2x(pictures resources/icon.svg ${pictures_dir} icon32 32 32)
 qt_add_resources(vorpex_ui ui_pictures
     PREFIX /vorpex
-    BASE resources
-    FILES resources/icon.svg resources/logo.svg resources/www.svg)
+    BASE ${pictures_dir}
+    FILES ${pictures})

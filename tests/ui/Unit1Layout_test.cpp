@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "ui/Picture.h"
 #include "ui/PictureButton.h"
-#include "ui/SvgPicture.h"
 
 namespace vorpex::ui::testing {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(LayoutTest, AMaximisedWindowReportsItsNormalSize) {
 
 TEST_F(LayoutTest, PicturesAreBuiltIn) {
     Create();
-    EXPECT_EQ(Control<SvgPicture>("Image1").PictureSize(), QSize(55, 55));
+    EXPECT_EQ(Control<Picture>("Image1").PictureSize(), QSize(55, 55));
     EXPECT_EQ(Control<PictureButton>("Image3").sizeHint(), QSize(76, 17));
     EXPECT_FALSE(form->windowIcon().isNull());
 }

@@ -5,6 +5,7 @@ add_executable(vorpex_ui_tests
     ErrorBox_test.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
+    PictureFile_test.cpp
     QuestionLabel_test.cpp
     Unit1Hooks_test.cpp
     Unit1Keys_test.cpp

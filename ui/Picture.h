@@ -3,23 +3,23 @@
 #include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
+#include "ui/PictureFile.h"
 
 namespace vorpex::ui {
 
 // A picture drawn centred at its own size, whatever room it is given.
-class SvgPicture : public QWidget {
+class Picture : public QWidget {
     Q_OBJECT
   public:
-    explicit SvgPicture(const QString& resource, QWidget* parent = nullptr);
+    explicit Picture(const QString& resource, QWidget* parent = nullptr);
 
-    QSize PictureSize() const;
+    QSize PictureSize() const { return picture_.Size(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QSvgRenderer* renderer_;
+    PictureFile picture_;
 };
 
 }  // namespace vorpex::ui
