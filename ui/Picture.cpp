@@ -4,8 +4,7 @@
 
 namespace vorpex::ui {
 
-Picture::Picture(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(resource) {}
+Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), picture_(resource) {}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

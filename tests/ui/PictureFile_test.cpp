@@ -66,7 +66,9 @@ TEST(PictureFile, ProgramIconHasTheTitleBarAndTaskBarSizes) {
     const QIcon icon = ProgramIcon();
     EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
     EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
-    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0)
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
               Loaded(QStringLiteral(":/vorpex/icon32.png")));
 }
 
