@@ -15,6 +15,7 @@ add_executable(vorpex_ui_tests
     Unit2_test.cpp
     Unit3_test.cpp
     WindowsTestSupport.cpp
+    ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp
     WindowsTestSupport.h)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
     target_sources(vorpex_ui_tests PRIVATE HostileFiles_test.cpp)

@@ -4,16 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QStringEncoder>
 
+#include "tests/engine/Cp1251.h"
 #include "ui/ErrorBox.h"
 
 namespace vorpex::ui::testing {
 
 std::string Cp1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(text);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return vorpex::testing::Cp1251FromUtf16(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 QApplication& App() {
