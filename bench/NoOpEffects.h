@@ -10,6 +10,7 @@ namespace vorpex::bench {
 // A window that keeps only what the run reads back; picks the first answer always.
 class NoOpEffects : public TestEffects {
   public:
+    void SetTextEncoding(TextEncoding) override {}
     void SetQuestionText(std::string_view) override {}
     void SetStatus(std::string_view) override {}
     void ClearShownAnswers() override {}

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextEncoding.h"
+
 namespace vorpex {
 
 struct Rgb {
@@ -16,11 +18,15 @@ struct Rgb {
 enum class Page { Questions = 0, Results = 1 };
 
 // Everything the test run does to the window goes through here, so the run can be
-// driven and watched without a screen. All texts are Windows-1251 bytes: test lines
-// as they stand in the file and the program's own texts alike.
+// driven and watched without a screen. All texts are bytes in the encoding of the loaded
+// test (Windows-1251 until a test says otherwise): test lines as they stand in the file
+// and the program's own texts alike.
 class TestEffects {
   public:
     virtual ~TestEffects() = default;
+
+    // Comes first in every load: the texts that follow are in this encoding.
+    virtual void SetTextEncoding(TextEncoding encoding) = 0;
 
     virtual void SetQuestionText(std::string_view text) = 0;  // Qsten
     virtual void SetStatus(std::string_view text) = 0;        // progress line

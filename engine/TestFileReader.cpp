@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "EncodingDetector.h"
 #include "FileErrors.h"
 #include "FileSource.h"
 #include "LineSplitter.h"
+#include "Utf8.h"
 
 namespace vorpex {
 
@@ -15,6 +19,29 @@ namespace {
 
 // Small enough to stay in the cache between the read and the split.
 constexpr std::size_t kReadPiece = std::size_t{256} << 10;
+
+// The first bytes, read apart so that a byte-order mark never reaches the lines. Returns
+// how many bytes it took from the file.
+std::size_t ReadStart(FileSource& file, LineSplitter& splitter, EncodingDetector& encoding,
+                      std::size_t capacity) {
+    char start[kUtf8ByteOrderMark.size()];
+    std::size_t got = 0;
+    while (got < sizeof start) {
+        const std::size_t n = file.Read(start + got, sizeof start - got);
+        if (n == 0) break;
+        got += n;
+    }
+    if (got > capacity) ThrowTextExceedsCapacity();
+    if (std::string_view(start, got) == kUtf8ByteOrderMark) {
+        encoding.MarkFound();
+        return got;
+    }
+    if (splitter.Space() < got) splitter.Grow(kReadPiece);
+    std::memcpy(splitter.ReadPtr(), start, got);
+    encoding.Feed(start, got);
+    splitter.Feed(got);
+    return got;
+}
 
 }  // namespace
 
@@ -31,7 +58,8 @@ TestText ReadFileSource(FileSource& file, std::size_t capacity) {
     // file that grows while it is read is noticed.
     const auto expected = static_cast<std::size_t>(file.Size());
     LineSplitter splitter(expected + 1);
-    std::size_t taken = 0;
+    EncodingDetector encoding;
+    std::size_t taken = ReadStart(file, splitter, encoding, capacity);
     while (!splitter.Ended()) {
         if (splitter.Space() == 0) {
             splitter.Grow(
@@ -43,9 +71,12 @@ TestText ReadFileSource(FileSource& file, std::size_t capacity) {
         if (got == 0) break;
         taken += got;
         if (taken > capacity) ThrowTextExceedsCapacity();
+        encoding.Feed(splitter.ReadPtr(), got);
         splitter.Feed(got);
     }
-    return std::move(splitter).Finish();
+    TestText text = std::move(splitter).Finish();
+    text.SetEncoding(encoding.Result());
+    return text;
 }
 
 }  // namespace vorpex

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Cp1251Text.h"
 #include "Grade.h"
 #include "TestFileReader.h"
 #include "Texts.h"
@@ -44,6 +45,7 @@ void TestRun::LoadText(TestText text) {
     raw_.clear();
     shown_.clear();
     text_ = std::move(text);
+    effects_.SetTextEncoding(text_.Encoding());
     blankCount_ = text_.BlankCount();
     questionIndex_ = 0;
     rightCount_ = 0;
@@ -102,26 +104,31 @@ void TestRun::ShowQuestion() {
         effects_.AddShownAnswer(shown);
     }
 
-    std::string status(texts::kStatusQuestion);
+    std::string status = OwnText(texts::kStatusQuestion);
     AppendDecimal(status, std::int64_t{questionIndex_} + 1);
-    status += texts::kStatusOf;
+    status += OwnText(texts::kStatusOf);
     AppendDecimal(status, std::int64_t{blankCount_} + 1);
-    status += texts::kStatusAnswers;
+    status += OwnText(texts::kStatusAnswers);
     AppendDecimal(status, rightCount_);
     effects_.SetStatus(status);
     effects_.SetQuestionText(text_.Line(j));
     ++questionIndex_;
 }
 
+std::string TestRun::OwnText(std::string_view cp1251) const {
+    if (text_.Encoding() == TextEncoding::Utf8) return Cp1251ToUtf8(cp1251);
+    return std::string(cp1251);
+}
+
 void TestRun::ShowResults() {
     effects_.SetStatus({});
-    effects_.SetQuestionText(texts::kResultsTitle);
+    effects_.SetQuestionText(OwnText(texts::kResultsTitle));
     ++blankCount_;
     effects_.SetLabelCount(Decimal(blankCount_));
     effects_.SetLabelOtvet(Decimal(rightCount_));
     effects_.SetLabelError(Decimal(std::int64_t{blankCount_} - rightCount_));
     const Grade grade = GradeFor(rightCount_, blankCount_);
-    effects_.SetGrade(grade.text, grade.colour);
+    effects_.SetGrade(OwnText(grade.text), grade.colour);
     effects_.SetNewTestEnabled(true);
     effects_.SetNextEnabled(false);
     effects_.ShowPage(Page::Results);

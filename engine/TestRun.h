@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ class TestRun {
     void ShowQuestion();
     void ShowResults();
     void ClearAnswers();
+    // One of the program's own texts, in the encoding of the loaded test.
+    std::string OwnText(std::string_view cp1251) const;
 
     TestEffects& effects_;
     TestText text_;

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "EncodingDetector.h"
 #include "FileErrors.h"
 #include "LineSplitter.h"
+#include "Utf8.h"
 
 namespace vorpex {
 
@@ -14,15 +16,24 @@ TestText::TestText(RawBuffer buffer, OffsetList ends, BlankLines blanks)
 
 TestText TestText::FromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
+    EncodingDetector encoding;
+    std::size_t from = 0;
+    if (std::string_view(bytes).starts_with(kUtf8ByteOrderMark)) {
+        encoding.MarkFound();
+        from = kUtf8ByteOrderMark.size();
+    }
     // Fed in slices, as a file is read, so each is split while it is in the cache.
     constexpr std::size_t kSlice = std::size_t{256} << 10;
-    LineSplitter splitter(bytes.size());
-    for (std::size_t at = 0; at < bytes.size() && !splitter.Ended(); at += kSlice) {
+    LineSplitter splitter(bytes.size() - from);
+    for (std::size_t at = from; at < bytes.size() && !splitter.Ended(); at += kSlice) {
         const std::size_t n = std::min(kSlice, bytes.size() - at);
         std::memcpy(splitter.ReadPtr(), bytes.data() + at, n);
+        encoding.Feed(bytes.data() + at, n);
         splitter.Feed(n);
     }
-    return std::move(splitter).Finish();
+    TestText text = std::move(splitter).Finish();
+    text.SetEncoding(encoding.Result());
+    return text;
 }
 
 std::size_t TestText::LineCount() const {
@@ -39,7 +50,11 @@ std::string_view TestText::Line(std::size_t i) const {
         const std::size_t br = ends_[i - 1];
         start = br + (text[br] == '\r' && text[br + 1] == '\n' ? 2 : 1);
     }
-    return {text + start, std::min<std::size_t>(ends_[i] - start, kMaxLineLength)};
+    const std::string_view line(text + start, ends_[i] - start);
+    if (line.size() <= kMaxLineLength) return line;
+    if (encoding_ == TextEncoding::Utf8)
+        return line.substr(0, Utf8PrefixLength(line, kMaxLineLength));
+    return line.substr(0, kMaxLineLength);
 }
 
 std::int32_t TestText::BlankCount() const {

@@ -23,6 +23,7 @@ class FuzzEffects : public vorpex::TestEffects {
   public:
     explicit FuzzEffects(FuzzedDataProvider& input) : input_(input) {}
 
+    void SetTextEncoding(vorpex::TextEncoding) override {}
     void SetQuestionText(std::string_view) override {}
     void SetStatus(std::string_view) override {}
     void ClearShownAnswers() override { shown = 0; }

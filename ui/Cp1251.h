@@ -3,9 +3,15 @@
 #include <QString>
 #include <string_view>
 
+#include "engine/TextEncoding.h"
+
 namespace vorpex::ui {
 
-// The engine's texts and the test files are Windows-1251 bytes.
+// The engine's texts and most test files are Windows-1251 bytes.
 QString FromCp1251(std::string_view bytes);
+
+// Texts of the test run, in the encoding its test was read in: every text the window
+// shows from a test goes through here.
+QString FromTestText(std::string_view bytes, TextEncoding encoding);
 
 }  // namespace vorpex::ui

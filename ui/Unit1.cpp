@@ -11,8 +11,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -55,11 +57,6 @@ QLabel* PlainLabel(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
-void SetText(QLabel* label, std::string_view text) {
-    label->setText(FromCp1251(text));
-    label->adjustSize();
-}
-
 QPushButton* CommandButton(const char* name, const QString& text, int left, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -75,8 +72,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      run_(*this),
-      outer_(*this, kMinimumOuterSize) {
+      run_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
     setWindowIcon(ProgramIcon());
@@ -120,6 +116,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     connect(Next, &QPushButton::clicked, this, &TForm1::NextClick);
     connect(Image3, &PictureButton::clicked, this, &TForm1::Image3Click);
 
+    setMinimumSize(kMinimumOuterSize);
     SetOuterSize(kDefaultOuterSize);
     FormCreate();
 }
@@ -305,12 +302,82 @@ void TForm1::EnterPressed() {
 
 // Size and place ------------------------------------------------------------------------
 
+QSize TForm1::FrameExtra() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+QSize TForm1::OuterSize() const {
+    // Maximised before its frame was known: the size it comes back to is still pending.
+    if (requestedOuter_.isValid() && (isMaximized() || isMinimized())) return requestedOuter_;
+    const QSize client = isMaximized() || isMinimized() ? normalGeometry().size() : size();
+    return client + FrameExtra();
+}
+
+void TForm1::SetOuterSize(QSize outer) {
+    // No window is larger than the desktop it lives on; a stored size beyond that would
+    // leave nothing that can be drawn.
+    const QSize largest = screen()->virtualSize() + FrameExtra();
+    requestedOuter_ =
+        outer.expandedTo(kMinimumOuterSize).boundedTo(largest.expandedTo(kMinimumOuterSize));
+    resize(requestedOuter_ - FrameExtra());
+}
+
 void TForm1::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TForm1::IsMaximised() const {
     return isMaximized();
+}
+
+void TForm1::setVisible(bool visible) {
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        CentreOnScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::CentreOnScreen() {
+    const QRect desktop = screen()->availableGeometry();
+    const QSize outer = OuterSize();
+    move(desktop.x() + (desktop.width() - outer.width()) / 2,
+         desktop.y() + (desktop.height() - outer.height()) / 2);
+}
+
+void TForm1::FollowFrame() {
+    // The frame is known only once the window is on screen. The sizes are outer sizes, so
+    // the client area gives way to it.
+    const QSize extra = FrameExtra();
+    if (extra == frameExtra_) return;
+    frameExtra_ = extra;
+    setMinimumSize(kMinimumOuterSize - extra);
+    ApplyRequestedOuter(false);
+}
+
+void TForm1::ApplyRequestedOuter(bool restored) {
+    // A window first shown maximised takes its stored size when it is restored. Until
+    // then the frame may still be on its way; once restored, the size is the user's.
+    if (!requestedOuter_.isValid() || isMaximized() || isMinimized()) return;
+    resize(requestedOuter_ - frameExtra_);
+    if (restored || !frameExtra_.isNull()) requestedOuter_ = QSize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        QTimer::singleShot(0, this, [this] { ApplyRequestedOuter(isVisible()); });
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FollowFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowFrame();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -342,12 +409,25 @@ void TForm1::LayOut() {
 
 // Effects of the test run ---------------------------------------------------------------
 
+QString TForm1::Decoded(std::string_view text) const {
+    return FromTestText(text, encoding_);
+}
+
+void TForm1::SetText(QLabel* label, std::string_view text) const {
+    label->setText(Decoded(text));
+    label->adjustSize();
+}
+
+void TForm1::SetTextEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+}
+
 void TForm1::SetQuestionText(std::string_view text) {
-    Qsten->SetText(FromCp1251(text));
+    Qsten->SetText(Decoded(text));
 }
 
 void TForm1::SetStatus(std::string_view text) {
-    Status->setText(FromCp1251(text));
+    Status->setText(Decoded(text));
 }
 
 void TForm1::ClearShownAnswers() {
@@ -355,7 +435,7 @@ void TForm1::ClearShownAnswers() {
 }
 
 void TForm1::AddShownAnswer(std::string_view text) {
-    ListBox1->AddItem(FromCp1251(text));
+    ListBox1->AddItem(Decoded(text));
 }
 
 bool TForm1::IsShownAnswerSelected(int position) {
@@ -387,7 +467,7 @@ void TForm1::ClearWrongAnswers() {
 }
 
 void TForm1::AddWrongAnswer(std::string_view text) {
-    if (wrong_ != nullptr) wrong_->List().AddItem(FromCp1251(text));
+    if (wrong_ != nullptr) wrong_->List().AddItem(Decoded(text));
 }
 
 void TForm1::ShowWrongAnswerDialog() {

@@ -8,8 +8,6 @@
 
 #include "engine/TestEffects.h"
 #include "engine/TestRun.h"
-#include "ui/MainWindowSizes.h"
-#include "ui/OuterGeometry.h"
 
 class QFileDialog;
 class QLabel;
@@ -37,8 +35,8 @@ class TForm3;
 class TForm1 : public QWidget, private TestEffects {
     Q_OBJECT
   public:
-    static constexpr QSize kDefaultOuterSize{kDesignWidth, kDesignHeight};
-    static constexpr QSize kMinimumOuterSize{kMinimumWidth, kMinimumHeight};
+    static constexpr QSize kDefaultOuterSize{552, 475};
+    static constexpr QSize kMinimumOuterSize{500, 475};
 
     // firstArgument: the program's first command-line argument ("/not" turns the
     // wrong-answer dialog off). hooks may be null. Runs FormCreate before returning.
@@ -68,17 +66,23 @@ class TForm1 : public QWidget, private TestEffects {
 
     // The size with the window's frame, as the placement store keeps it; for a maximised
     // or minimised window, its normal size.
-    QSize OuterSize() const { return outer_.OuterSize(); }
-    void SetOuterSize(QSize outer) { outer_.SetOuterSize(outer); }  // never below the minimum
+    QSize OuterSize() const;
+    void SetOuterSize(QSize outer);  // never below kMinimumOuterSize
     void Maximise();
     bool IsMaximised() const;
 
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // TestEffects
+    void SetTextEncoding(TextEncoding encoding) override;
     void SetQuestionText(std::string_view text) override;
     void SetStatus(std::string_view text) override;
     void ClearShownAnswers() override;
@@ -104,7 +108,13 @@ class TForm1 : public QWidget, private TestEffects {
     void BuildButtonBar();
     void EnterPressed();
     bool ConfirmNewTest();
+    QSize FrameExtra() const;
+    void FollowFrame();
+    void ApplyRequestedOuter(bool restored);
+    void CentreOnScreen();
     void LayOut();
+    QString Decoded(std::string_view text) const;
+    void SetText(QLabel* label, std::string_view text) const;
 
     platform::LinkOpener& links_;
     const std::string firstArgument_;
@@ -112,7 +122,7 @@ class TForm1 : public QWidget, private TestEffects {
     TForm2* about_ = nullptr;
     TForm3* wrong_ = nullptr;
     TestRun run_;
-    OuterGeometry outer_;
+    TextEncoding encoding_ = TextEncoding::Windows1251;
 
     QWidget* Panel2;
     Picture* Image1;
@@ -135,6 +145,10 @@ class TForm1 : public QWidget, private TestEffects {
     QLabel* Status;
     QFileDialog* OpenDialog1;
     QString lastFile_;
+
+    QSize frameExtra_;      // the frame as last seen
+    QSize requestedOuter_;  // applied again once the frame is known
+    bool shownOnce_ = false;
 };
 
 }  // namespace vorpex::ui

@@ -4,6 +4,10 @@
 
 namespace vorpex::testing {
 
+void RecordingEffects::SetTextEncoding(TextEncoding encoding) {
+    Record(encoding == TextEncoding::Utf8 ? "encoding=utf8" : "encoding=1251");
+}
+
 void RecordingEffects::SetQuestionText(std::string_view text) {
     Record("question:" + std::string(text));
 }

@@ -9,9 +9,10 @@
 namespace vorpex::testing {
 
 // Writes every effect call down, in order, as a short string ("status:<text>",
-// "newtest=0", "selected?1"...), texts as the Windows-1251 bytes they arrive in.
+// "newtest=0", "selected?1"...), texts as the bytes they arrive in.
 class RecordingEffects : public TestEffects {
   public:
+    void SetTextEncoding(TextEncoding encoding) override;
     void SetQuestionText(std::string_view text) override;
     void SetStatus(std::string_view text) override;
     void ClearShownAnswers() override;

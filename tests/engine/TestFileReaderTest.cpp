@@ -189,5 +189,32 @@ TEST(FileReaderSource, SplitsTheSameWhateverPiecesTheReadsReturn) {
     }
 }
 
+// A sequence or the byte-order mark split between two reads decides as if read whole.
+TEST(FileReaderSource, DecidesTheEncodingWhateverPiecesTheReadsReturn) {
+    std::string utf8;
+    while (utf8.size() < 300 * 1024)
+        utf8 += "\xD0\x92\xD0\xBE\xD0\xBF\xD1\x80\xD0\xBE\xD1\x81\r\n\xE2\x82\xAC+\r\n\r\n";
+    const std::string files[] = {utf8, "\xEF\xBB\xBF" + utf8, "\xEF\xBB\xBF", "\xEF\xBB",
+                                 utf8 + "\xE2\x82"};
+    for (const std::string& bytes : files) {
+        const TestText whole = TestText::FromBytes(bytes);
+        for (std::size_t piece : {1, 2, 3, 5, 4097, 1 << 20}) {
+            ScriptedSource source(bytes, bytes.size(), piece);
+            const TestText read = ReadFileSource(source, kTextCapacity);
+            EXPECT_EQ(read.Encoding(), whole.Encoding()) << bytes.size() << " " << piece;
+            EXPECT_EQ(LinesOf(read), LinesOf(whole)) << bytes.size() << " " << piece;
+        }
+    }
+    EXPECT_EQ(TestText::FromBytes("\xEF\xBB").Encoding(), TextEncoding::Windows1251);
+    EXPECT_EQ(TestText::FromBytes(utf8 + "\xE2\x82").Encoding(), TextEncoding::Windows1251);
+    EXPECT_EQ(LinesOf(TestText::FromBytes("\xEF\xBB\xBF" + utf8)),
+              LinesOf(TestText::FromBytes(utf8)));
+}
+
+TEST(FileReaderSource, CountsTheMarkAgainstTheCapacity) {
+    ScriptedSource source("\xEF\xBB\xBF", 3, 1);
+    EXPECT_EQ(ErrorOf([&] { ReadFileSource(source, 2); }), "Text exceeds memo capacity");
+}
+
 }  // namespace
 }  // namespace vorpex

@@ -48,6 +48,7 @@ class Run : public ::testing::Test {
 TEST_F(Run, TwoQuestionsRightThenWrong) {
     Load(kTwoQuestions);
     EXPECT_EQ(effects_.Take(), (Calls{
+                                   "encoding=1251",
                                    "next=1",
                                    "page=0",
                                    "shown.clear",
@@ -121,6 +122,26 @@ TEST_F(Run, OneQuestionIsTheLastAtOnce) {
     EXPECT_EQ(Last(calls, "otvet:"), "1");
     EXPECT_EQ(Last(calls, "grade:"), W("5 (Отлично)") + " rgb(0,128,0)");
     EXPECT_EQ(Last(calls, "page="), "1");
+}
+
+// A UTF-8 test gets the program's own texts in UTF-8 too, so the window decodes one way.
+TEST_F(Run, Utf8TestSpeaksUtf8Throughout) {
+    run_.LoadText(TestText::FromBytes("\xEF\xBB\xBFСколько?\r\nдва+\r\nтри"));
+    Calls calls = effects_.Take();
+    EXPECT_EQ(calls.front(), "encoding=utf8");
+    EXPECT_EQ(Last(calls, "question:"), "Сколько?");
+    EXPECT_EQ(Last(calls, "status:"), "Текущий результат: вопрос 1 из 1, ответов 0");
+    EXPECT_EQ(effects_.shown, (std::vector<std::string>{"два", "три"}));
+
+    effects_.selected = 1;
+    run_.NextClick();
+    calls = effects_.Take();
+    EXPECT_EQ(effects_.wrong, std::vector<std::string>{"два"});
+    EXPECT_EQ(Last(calls, "question:"), "Итоговые результаты теста");
+    EXPECT_EQ(Last(calls, "grade:"), "1 (нет верных ответов) rgb(128,0,0)");
+
+    run_.LoadText(TestText::FromBytes(W("Вопрос\r\nда+")));
+    EXPECT_EQ(effects_.Take().front(), "encoding=1251");
 }
 
 TEST_F(Run, EmptyFileIsOneQuestionWithNothingToAnswer) {

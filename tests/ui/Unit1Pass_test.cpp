@@ -68,6 +68,29 @@ TEST_F(PassTest, OneRightAndOneWrongAnswerGradeThree) {
     EXPECT_FALSE(NextButton().isEnabled());
 }
 
+// Saved by today's editors: UTF-8, with or without the byte-order mark, reads as written,
+// and the program's own texts around it stay readable.
+TEST_F(PassTest, Utf8TestsReadAsWritten) {
+    Create();
+    const QByteArray utf8 = kTwoQuestions.toUtf8();
+    for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF") + utf8, utf8}) {
+        form->LoadTest(files.Write(QStringLiteral("utf8.tst"), bytes.toStdString()));
+        EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+        EXPECT_EQ(Status(), QStringLiteral("Текущий результат: вопрос 1 из 2, ответов 0"));
+        ASSERT_EQ(Answers().Count(), 3);
+        EXPECT_EQ(Answers().Item(1), QStringLiteral("4"));
+        Pick(1);
+        Press(NextButton());
+        EXPECT_EQ(Question(), QStringLiteral("Какое число простое?"));
+        Pick(0);
+        Press(NextButton());
+        EXPECT_EQ(Question(), QStringLiteral("Итоговые результаты теста"));
+        EXPECT_EQ(Value("Ocenka"), QStringLiteral("5 (Отлично)"));
+    }
+    LoadTest(kTwoQuestions);  // and a Windows-1251 one after it
+    EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+}
+
 TEST_F(PassTest, GradeTextAndColourFollowTheShareOfRightAnswers) {
     struct Case {
         int questions;
