@@ -22,9 +22,11 @@ void SavePlacement(platform::RegIniFile& settings, bool maximised, int width, in
         settings.WriteString(kPlacementSection, "winmax", "1");
         return;
     }
-    settings.WriteString(kPlacementSection, "winmax", "0");
-    settings.WriteString(kPlacementSection, "Height", std::to_string(height));
-    settings.WriteString(kPlacementSection, "Width", std::to_string(width));
+    const std::string heightText = std::to_string(height);
+    const std::string widthText = std::to_string(width);
+    const platform::NamedText values[] = {
+        {"winmax", "0"}, {"Height", heightText}, {"Width", widthText}};
+    settings.WriteStrings(kPlacementSection, values);
 }
 
 }  // namespace vorpex::app

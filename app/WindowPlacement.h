@@ -40,7 +40,9 @@ platform::RegIniFile OpenPlacementSettings(platform::RegistryStore& store);
 // what was applied before it stays and nothing after it is read.
 void RestorePlacement(platform::RegIniFile& settings, PlacementTarget& window);
 
-// Writes "winmax", then (unless maximised) "Height" and "Width". A failing write throws
+// Writes "winmax", then (unless maximised) "Height" and "Width", as one change of the
+// store where it can make one (the settings file is read and written once). A failing
+// write throws
 // platform::PlatformError and the writes after it are not attempted; calling again
 // retries all of them.
 void SavePlacement(platform::RegIniFile& settings, bool maximised, int width, int height);

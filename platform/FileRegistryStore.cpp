@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/FileLock.h"
 #include "platform/RegFileFormat.h"
 
 #ifdef Q_OS_UNIX
@@ -47,24 +49,62 @@ void SyncFolder(const QString& folder) {
 #endif
 }
 
+std::filesystem::path NativePath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// The format cannot carry a line break in a name.
+bool StorableName(std::string_view name) {
+    return name.find_first_of("\r\n") == std::string_view::npos;
+}
+
+RegistryValue StringValue(std::string_view text) {
+    RegistryValue value{kRegSz, {text.begin(), text.end()}};
+    value.data.push_back(0);
+    return value;
+}
+
 }  // namespace
 
 FileRegistryStore::FileRegistryStore() : FileRegistryStore(DefaultRegistryFilePath()) {}
 
-FileRegistryStore::FileRegistryStore(QString filePath) : path_(std::move(filePath)) {}
+FileRegistryStore::FileRegistryStore(QString filePath, std::chrono::milliseconds lockWait)
+    : path_(std::move(filePath)), lockWait_(lockWait) {}
 
-FileRegistryStore::Snapshot FileRegistryStore::Load() const {
-    QFile file(path_);
-    if (!file.exists()) return {FileState::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly)) return {FileState::Unreadable, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {FileState::Unreadable, {}};
-    try {
-        return {FileState::Parsed,
-                ParseRegFile({bytes.constData(), static_cast<std::size_t>(bytes.size())})};
-    } catch (const RegFileError&) {
-        return {FileState::Unparseable, {}};
+const FileRegistryStore::Snapshot& FileRegistryStore::Current() {
+    RegularFileRead read = ReadRegularFile(NativePath(path_), kMaxFileBytes, keptStamp_);
+    using Status = RegularFileRead::Status;
+    if (read.status == Status::Unchanged) return kept_;
+    keptStamp_.reset();
+    switch (read.status) {
+        case Status::Missing:
+            kept_ = {FileState::Missing, {}};
+            break;
+        case Status::Refused:
+            kept_ = {FileState::Unreadable, {}};
+            break;
+        case Status::Unchanged:
+        case Status::Read:
+            try {
+                kept_ = {FileState::Parsed, ParseRegFile(read.bytes)};
+            } catch (const RegFileError&) {
+                kept_ = {FileState::Unparseable, {}};
+            }
+            keptStamp_ = read.stamp;
+            break;
     }
+    return kept_;
+}
+
+FileRegistryStore::Snapshot FileRegistryStore::TakeFresh() {
+    keptStamp_.reset();
+    Current();
+    keptStamp_.reset();
+    return std::exchange(kept_, {});
 }
 
 bool FileRegistryStore::MoveAside() const {
@@ -86,8 +126,7 @@ bool FileRegistryStore::Save(FileState before, const RegistryDocument& document)
     } catch (const std::invalid_argument&) {
         return false;
     }
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) return false;
+    if (text.size() > kMaxFileBytes) return false;  // the next start could not read it
     if (before == FileState::Unparseable && !MoveAside()) return false;
 
     QSaveFile file(path_);
@@ -98,23 +137,22 @@ bool FileRegistryStore::Save(FileState before, const RegistryDocument& document)
         return false;
     }
     if (!file.commit()) return false;
-    SyncFolder(folder);
+    SyncFolder(QFileInfo(path_).absolutePath());
     return true;
 }
 
 bool FileRegistryStore::CreateKey(std::string_view keyPath) {
     if (NormaliseKeyPath(keyPath).empty()) return true;  // the root always exists
-    Snapshot snapshot = Load();
-    const std::string path = FullPath(keyPath);
-    if (snapshot.state == FileState::Parsed && snapshot.document.HasKey(path)) return true;
-    snapshot.document.AddKey(path);
-    return Save(snapshot.state, snapshot.document);
+    const Snapshot& current = Current();
+    if (current.state == FileState::Parsed && current.document.HasKey(FullPath(keyPath))) {
+        return true;
+    }
+    return WriteStrings(keyPath, {}) == 1;
 }
 
 std::optional<RegistryValue> FileRegistryStore::ReadValue(std::string_view keyPath,
                                                           std::string_view name) {
-    const Snapshot snapshot = Load();
-    const RegistryKey* key = snapshot.document.FindKey(FullPath(keyPath));
+    const RegistryKey* key = Current().document.FindKey(FullPath(keyPath));
     if (key == nullptr) return std::nullopt;
     const RegistryValue* value = key->FindValue(name);
     if (value == nullptr) return std::nullopt;
@@ -123,11 +161,37 @@ std::optional<RegistryValue> FileRegistryStore::ReadValue(std::string_view keyPa
 
 bool FileRegistryStore::WriteString(std::string_view keyPath, std::string_view name,
                                     std::string_view text) {
-    Snapshot snapshot = Load();
-    RegistryValue value{kRegSz, {text.begin(), text.end()}};
-    value.data.push_back(0);
-    snapshot.document.AddKey(FullPath(keyPath)).SetValue(name, std::move(value));
-    return Save(snapshot.state, snapshot.document);
+    const NamedText value{name, text};
+    return WriteStrings(keyPath, {&value, 1}) == 2;
+}
+
+std::size_t FileRegistryStore::WriteStrings(std::string_view keyPath,
+                                            std::span<const NamedText> values) {
+    const std::string path = FullPath(keyPath);
+    // A change that cannot be made at all fails at its first step: the key, unless it is
+    // there already.
+    const auto failedStep = [&path](const Snapshot& file) -> std::size_t {
+        return file.state == FileState::Parsed && file.document.HasKey(path) ? 1 : 0;
+    };
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return failedStep(Current());
+    const auto lock = FileLock::Acquire(NativePath(LockFilePath()), lockWait_);
+    if (!lock) return failedStep(Current());
+
+    // Read again under the lock: another copy may have changed it since.
+    Snapshot file = TakeFresh();
+    if (file.state == FileState::Unreadable) return 0;
+    const std::size_t keyStep = failedStep(file);
+    RegistryKey& key = file.document.AddKey(path);
+    std::size_t stored = 0;
+    while (stored < values.size() && StorableName(values[stored].name)) {
+        key.SetValue(values[stored].name, StringValue(values[stored].text));
+        ++stored;
+    }
+    if (!Save(file.state, file.document)) return keyStep;
+    // What was written is what the next read would find.
+    keptStamp_ = StampOfFile(NativePath(path_));
+    if (keptStamp_) kept_ = {FileState::Parsed, std::move(file.document)};
+    return stored + 1;
 }
 
 QString DefaultRegistryFilePath() {

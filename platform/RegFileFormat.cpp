@@ -286,9 +286,9 @@ std::string WriteRegFile(const RegistryDocument& document) {
     std::string out(kHeader4);
     out += '\n';
     for (const auto& key : document.Keys()) {
-        CheckOneLine(key.path);
-        out += "\n[" + key.path + "]\n";
-        for (const auto& entry : key.values) {
+        CheckOneLine(key.Path());
+        out += "\n[" + key.Path() + "]\n";
+        for (const auto& entry : key.Values()) {
             CheckOneLine(entry.name);
             if (entry.name.empty()) {
                 out += '@';

@@ -32,12 +32,15 @@ std::int32_t RegIniFile::ReadInteger(std::string_view section, std::string_view 
 
 void RegIniFile::WriteString(std::string_view section, std::string_view name,
                              std::string_view text) {
-    const std::string path = SectionPath(section);
-    if (!store_.CreateKey(path)) {
-        throw PlatformError("Failed to create key " + std::string(section));
-    }
-    if (!store_.WriteString(path, name, text)) {
-        throw PlatformError("Failed to set data for '" + std::string(name) + "'");
+    const NamedText entry{name, text};
+    WriteStrings(section, {&entry, 1});
+}
+
+void RegIniFile::WriteStrings(std::string_view section, std::span<const NamedText> entries) {
+    const std::size_t done = store_.WriteStrings(SectionPath(section), entries);
+    if (done == 0) throw PlatformError("Failed to create key " + std::string(section));
+    if (done <= entries.size()) {
+        throw PlatformError("Failed to set data for '" + std::string(entries[done - 1].name) + "'");
     }
 }
 

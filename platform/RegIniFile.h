@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ class RegIniFile {
 
     // Throws "Failed to create key <section>" or "Failed to set data for '<name>'".
     void WriteString(std::string_view section, std::string_view name, std::string_view text);
+
+    // Writes the entries in order as one change of the store where it can make one.
+    // Throws as WriteString does for the first step that fails; the entries after it
+    // are not written.
+    void WriteStrings(std::string_view section, std::span<const NamedText> entries);
 
     // The key the sections live under ("" for the user's root).
     const std::string& KeyPath() const { return keyPath_; }

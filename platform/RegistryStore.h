@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/RegistryValue.h"
 
 namespace vorpex::platform {
+
+// A string value to store: its name and its text.
+struct NamedText {
+    std::string_view name;
+    std::string_view text;
+};
 
 // The current user's settings store, modelled on the registry. Key paths are relative
 // to the user's root, components separated by "\" ("" is the root itself); names are
@@ -27,6 +35,13 @@ class RegistryStore {
     // when missing. False when it cannot be stored.
     virtual bool WriteString(std::string_view keyPath, std::string_view name,
                              std::string_view text) = 0;
+
+    // Creates the key when missing, then stores each text as WriteString does, in order,
+    // stopping at the first step that fails. The steps done: 0 when the key could not be
+    // had, i + 1 when values[i] failed, values.size() + 1 when all is stored. A store
+    // that keeps everything in one file makes it one change of the file; this one makes
+    // each step on its own.
+    virtual std::size_t WriteStrings(std::string_view keyPath, std::span<const NamedText> values);
 };
 
 }  // namespace vorpex::platform

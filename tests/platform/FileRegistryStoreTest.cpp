@@ -62,8 +62,9 @@ TEST_F(FileRegistryStoreTest, WritingAStringKeepsEverythingElse) {
     EXPECT_EQ(store.ReadValue("Software\\Quarnel\\vorpex", "Height"),
               (RegistryValue{kRegBinary, {1, 2}}));
     EXPECT_FALSE(store.ReadValue("Software\\Quarnel", "Width"));
-    // Nothing but the file itself is left in the folder.
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"registry.reg"});
+    // Nothing but the file itself and its lock file is left in the folder.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"registry.reg", "registry.reg.lock"}));
 }
 
 TEST_F(FileRegistryStoreTest, UnparseableFileReadsAsEmptyAndIsMovedAsideOnWrite) {

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "FileBytes.h"
+#include "SettingsTestSupport.h"
 #include "WithoutFileOverride.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
@@ -34,8 +35,6 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr char kSectionKey[] = "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex";
-
 using vorpex::testfiles::ReadAll;
 using vorpex::testfiles::WriteAll;
 
@@ -43,34 +42,11 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-template <typename Action>
-std::string Failure(Action&& action) {
-    try {
-        action();
-    } catch (const PlatformError& failure) {
-        return failure.what();
-    }
-    return {};
-}
-
-struct Window : app::PlacementTarget {
-    int width = 0, height = 0;
-    bool maximised = false;
-    void SetOuterWidth(int w) override { width = w; }
-    void SetOuterHeight(int h) override { height = h; }
-    void Maximise() override { maximised = true; }
-};
-
-Window Restore(RegIniFile& settings) {
-    Window window;
-    app::RestorePlacement(settings, window);
-    return window;
-}
-
+using vorpex::testfiles::Failure;
+using vorpex::testfiles::kSectionKey;
+using vorpex::testfiles::Native;
+using vorpex::testfiles::Restore;
+using vorpex::testfiles::Window;
 using vorpex::testfiles::WithoutFileOverride;
 
 bool CanCreateIn(const QString& folder) {
@@ -246,7 +222,8 @@ TEST(HostileSettings, AFileNotInTheExportFormatReadsAsDefaultsAndIsMovedAsideWho
         const QStringList aside = QDir(dir.path()).entryList({"registry.reg.bad-*"}, QDir::Files);
         ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
         EXPECT_EQ(ReadAll(dir.filePath(aside[0])), c.bytes);
-        EXPECT_EQ(FilesIn(dir.path()), (QStringList{"registry.reg", aside[0]}));
+        EXPECT_EQ(FilesIn(dir.path()),
+                  (QStringList{"registry.reg", aside[0], "registry.reg.lock"}));
     }
 }
 

@@ -22,8 +22,8 @@ RegistryValue ParseOne(const std::string& valueLine, std::string_view header = "
         std::string(header) + "\n\n[HKEY_CURRENT_USER\\K]\n" + valueLine + "\n";
     const RegistryDocument doc = ParseRegFile(text);
     EXPECT_EQ(doc.Keys().size(), 1u);
-    EXPECT_EQ(doc.Keys().at(0).values.size(), 1u);
-    return doc.Keys().at(0).values.at(0).value;
+    EXPECT_EQ(doc.Keys().at(0).Values().size(), 1u);
+    return doc.Keys().at(0).Values().at(0).value;
 }
 
 TEST(RegFileFormat, ReadsEveryKindOfValue) {
@@ -87,10 +87,10 @@ TEST(RegFileFormat, KeysAndNamesMatchWithoutCaseAndLaterValuesWin) {
         "\"WIDTH\"=\"3\"\n");
     ASSERT_EQ(doc.Keys().size(), 1u);
     const RegistryKey& key = doc.Keys()[0];
-    EXPECT_EQ(key.path, "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex");
-    ASSERT_EQ(key.values.size(), 2u);
-    EXPECT_EQ(key.values[0].name, "Width");
-    EXPECT_EQ(key.values[0].value, (RegistryValue{kRegSz, Text("3")}));
+    EXPECT_EQ(key.Path(), "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex");
+    ASSERT_EQ(key.Values().size(), 2u);
+    EXPECT_EQ(key.Values()[0].name, "Width");
+    EXPECT_EQ(key.Values()[0].value, (RegistryValue{kRegSz, Text("3")}));
     EXPECT_TRUE(doc.HasKey("HKEY_CURRENT_USER\\software\\QUARNEL"));
     EXPECT_FALSE(doc.HasKey("HKEY_CURRENT_USER\\Software\\Quarn"));
     EXPECT_TRUE(ParseRegFile(" \n\r\n").Keys().empty());

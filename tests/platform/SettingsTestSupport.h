@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <string>
+
+#include "app/WindowPlacement.h"
+#include "platform/PlatformError.h"
+#include "platform/RegIniFile.h"
+
+namespace vorpex::testfiles {
+
+inline constexpr char kSectionKey[] = "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex";
+
+inline QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The accessor's failure message, or "" when the action succeeds.
+template <typename Action>
+std::string Failure(Action&& action) {
+    try {
+        action();
+    } catch (const platform::PlatformError& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
+struct Window : app::PlacementTarget {
+    int width = 0, height = 0;
+    bool maximised = false;
+    void SetOuterWidth(int w) override { width = w; }
+    void SetOuterHeight(int h) override { height = h; }
+    void Maximise() override { maximised = true; }
+};
+
+inline Window Restore(platform::RegIniFile& settings) {
+    Window window;
+    app::RestorePlacement(settings, window);
+    return window;
+}
+
+}  // namespace vorpex::testfiles

@@ -1,0 +1,162 @@
+// Two copies of the program changing the settings file at once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <thread>
+
+#include "FileBytes.h"
+#include "SettingsTestSupport.h"
+#include "platform/FileRegistryStore.h"
+#include "platform/RegFileFormat.h"
+
+extern char** environ;
+
+namespace vorpex::platform {
+namespace {
+
+using testfiles::Failure;
+using testfiles::kSectionKey;
+using testfiles::Native;
+using testfiles::ReadAll;
+using testfiles::Restore;
+
+// The writer program storing names, waiting on its standard input to begin.
+class NameWriter {
+  public:
+    NameWriter(const QString& file, const std::string& prefix, int count) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+        const QByteArray name = Native(file);
+        std::string prefixText = prefix, countText = std::to_string(count);
+        char names[] = "--names";
+        char* argv[] = {const_cast<char*>(VORPEX_SETTINGS_WRITER),
+                        const_cast<char*>(name.constData()),
+                        names,
+                        prefixText.data(),
+                        countText.data(),
+                        nullptr};
+        if (::posix_spawn(&pid_, VORPEX_SETTINGS_WRITER, &actions, nullptr, argv, environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[0]);
+        start_ = ends[1];
+    }
+    NameWriter(const NameWriter&) = delete;
+    NameWriter& operator=(const NameWriter&) = delete;
+    ~NameWriter() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+        }
+        if (start_ >= 0) ::close(start_);
+    }
+
+    bool Start() { return pid_ > 0 && ::write(start_, "+", 1) == 1; }
+
+    // Its exit status, or -1 when it did not end by itself.
+    int Wait() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int start_ = -1;
+};
+
+TEST(TwoCopiesSettings, ClosingAtOnceKeepEachOthersValues) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.reg");
+    constexpr int kEach = 150;
+    NameWriter first(path, "a", kEach);
+    NameWriter second(path, "b", kEach);
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(second.Start());
+    ASSERT_EQ(first.Wait(), 0);
+    ASSERT_EQ(second.Wait(), 0);
+
+    const RegistryDocument document = ParseRegFile(ReadAll(path));
+    const RegistryKey* section = document.FindKey(kSectionKey);
+    ASSERT_NE(section, nullptr);
+    std::string lost;
+    for (const char* prefix : {"a", "b"}) {
+        for (int i = 0; i < kEach; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            const std::string text = std::to_string(i);
+            RegistryValue expected{kRegSz, {text.begin(), text.end()}};
+            expected.data.push_back(0);
+            const RegistryValue* value = section->FindValue(name);
+            if (value == nullptr || *value != expected) lost += name + " ";
+        }
+    }
+    EXPECT_EQ(lost, "");
+}
+
+// Another copy in the middle of its change: the lock file held as it holds it.
+class LockHolder {
+  public:
+    explicit LockHolder(const QString& lockFile)
+        : fd_(::open(Native(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder() { Release(); }
+
+    bool Hold() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST(TwoCopiesSettings, ACloseWaitsForTheOtherCopyAndFailsWhenItNeverFinishes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.reg");
+    {
+        FileRegistryStore seed(path);
+        RegIniFile settings = app::OpenPlacementSettings(seed);
+        app::SavePlacement(settings, false, 600, 500);
+    }
+    const std::string before = ReadAll(path);
+
+    using namespace std::chrono_literals;
+    FileRegistryStore impatient(path, 200ms);
+    RegIniFile settings = app::OpenPlacementSettings(impatient);
+    LockHolder other(impatient.LockFilePath());
+    ASSERT_TRUE(other.Hold());
+    for (const bool maximised : {false, true}) {
+        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, maximised, 700, 480); }),
+                  "Failed to set data for 'winmax'");
+    }
+    EXPECT_EQ(ReadAll(path), before);
+
+    // A change that ends in time is waited for.
+    FileRegistryStore store(path);
+    RegIniFile patient = app::OpenPlacementSettings(store);
+    std::thread finish([&other] {
+        std::this_thread::sleep_for(300ms);
+        other.Release();
+    });
+    EXPECT_EQ(Failure([&] { app::SavePlacement(patient, false, 700, 480); }), "");
+    finish.join();
+    EXPECT_EQ(Restore(patient).width, 700);
+}
+
+}  // namespace
+}  // namespace vorpex::platform
