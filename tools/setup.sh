@@ -24,6 +24,14 @@ packages=(
     libclang-rt-14-dev
     xvfb
     openbox
+    dpkg-dev
+    desktop-file-utils
+    appstream
+    shared-mime-info
+    libglib2.0-bin
+    lintian
+    inotify-tools
+    file
 )
 
 missing=()

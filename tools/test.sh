@@ -29,3 +29,4 @@ fi
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
 "$here/test-desktop.sh"
+"$here/test-package.sh"

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -228,6 +230,22 @@ TEST_F(StartupTest, AnEndingSessionStoresNothing) {
     ASSERT_TRUE(form->close());
     EXPECT_EQ(Stored("Width"), "600");
     EXPECT_EQ(Stored("Height"), "480");
+}
+
+// Also the picture the software centres show (the metainfo's screenshot).
+TEST_F(StartupTest, StartsOnTheDemoTestAsTheScreenshotShowsIt) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORPEX_DEMO_TEST), ProgramFile("vorpex.tst")));
+    Start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(Question(), QStringLiteral("Сколько будет дважды два?"));
+    EXPECT_TRUE(NextEnabled());
+
+    const QImage shot = form->grab().toImage();
+    EXPECT_EQ(shot.size(), form->size() * form->devicePixelRatio());
+    const QString path = QStringLiteral(VORPEX_SCREENSHOT);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(shot.save(path, "PNG"));
 }
 
 // A test named on the command line, in a folder of its own.

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Checks what the program brings to a Linux desktop, each part with its own tool: the menu
+# entry (desktop-file-validate), the software-centre entry (appstreamcli), the test file
+# type (update-mime-database into a scratch folder, then a .tst file looked up there), the
+# Debian package built by CPack (lintian, no errors), and the program unpacked from that
+# package into a scratch root: started offscreen on a test given by a relative name, and
+# started with nothing, when it must ask for a test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/setup.sh"
+
+scratch="$(mktemp -d)"
+pids=()
+stop() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap stop EXIT
+trap "exit 130" INT TERM
+
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+
+# The package, as a user would build it from the build folder; then what it installs.
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)
+deb="$(ls "$scratch"/deb/vorpex_*.deb)"
+if ! lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian found errors in $(basename "$deb")"
+fi
+grep -v 'running with root privileges' "$scratch/lintian.log" || true
+echo "package: lintian passed $(basename "$deb")"
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+[ "$(ls "$root/usr/bin")" = vorpex ] || fail "usr/bin holds more than the program: $(ls "$root/usr/bin")"
+share="$root/usr/share"
+
+desktop-file-validate "$share"/applications/*.desktop
+echo "package: desktop entry valid"
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
+# The screenshot the metainfo points at, as the start-up tests take it.
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R StartsOnTheDemoTestAsTheScreenshotShowsIt \
+    --output-on-failure >/dev/null
+file -b "$build/screenshots/main-window.png" | grep -q '^PNG image data' ||
+    fail "no screenshot in $build/screenshots/main-window.png"
+echo "package: screenshot for the metainfo in $build/screenshots/main-window.png"
+
+# The type as a desktop finds it: the package's definition over the system's own.
+XDG_DATA_DIRS="$share" update-mime-database "$share/mime"
+grep -qx 'application/x-vorpex-test text/plain' "$share/mime/subclasses" ||
+    fail "the test type is not a kind of text/plain"
+printf '\xd7\xe5\xec\xf3 \xf0\xe0\xe2\xed\xee 2+2?\r\n4+\r\n5\r\n' >"$scratch/sample.tst"
+content_type() {
+    XDG_DATA_HOME="$1" XDG_DATA_DIRS="$1:/usr/share" gio info -a standard::content-type \
+        "$scratch/sample.tst" | sed -n 's/^ *standard::content-type: //p'
+}
+found="$(content_type "$share")"
+[ "$found" = application/x-vorpex-test ] || fail "a .tst file is $found, not application/x-vorpex-test"
+echo "package: a .tst file is $found (without the package: $(content_type "$scratch/none"))"
+
+# Runs the unpacked program in the background from a folder, offscreen, with settings of
+# its own; program holds its process id.
+start() {
+    local folder="$1"
+    shift
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" \
+        XDG_RUNTIME_DIR="$scratch/run" exec "$root/usr/bin/vorpex" "$@") \
+        >>"$scratch/vorpex.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+}
+# Records every opening of a path (a folder: of the folder itself or of a file in it), one
+# "EVENTS|NAME" line each, from before the program starts.
+watch() {
+    : >"$scratch/watch.err"
+    inotifywait -m -e open --format '%e|%f' "$1" >"$scratch/events" 2>"$scratch/watch.err" &
+    watcher=$!
+    pids+=("$watcher")
+    local i
+    for ((i = 0; i < 300; i++)); do
+        grep -q 'Watches established' "$scratch/watch.err" && return 0
+        sleep 0.1
+    done
+    fail "inotifywait did not start: $(cat "$scratch/watch.err")"
+}
+# Waits up to 30 s for a recorded line.
+seen() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        grep -qxF "$1" "$scratch/events" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
+
+# A test given by a name relative to where the user is: the program opens it and, once its
+# folder is current, draws the first answer's picture from beside it. Nothing else would
+# ever look into the pictures folder.
+work="$scratch/work"
+mkdir -p "$work/tests/pics"
+printf 'Picture?\r\n<img src="pics/mark.png">+\r\nnone\r\n' >"$work/tests/picture.tst"
+cp "$share/icons/hicolor/16x16/apps/"*.png "$work/tests/pics/mark.png"
+watch "$work/tests/pics"
+start "$work" tests/picture.tst
+seen 'OPEN|mark.png' ||
+    fail "the program did not show the test given to it; its output: $(cat "$scratch/vorpex.log")"
+kill "$program" "$watcher"
+wait "$program" "$watcher" 2>/dev/null || true
+echo "package: the installed program opened a test given by a relative name"
+
+# Nothing given and no default test beside the program: the open dialog lists the folder
+# that start-up entered (a test given, as above, never has it listed).
+watch "$root/usr/bin"
+start "$work"
+seen 'OPEN,ISDIR|' ||
+    fail "the program started without a test did not ask for one; its output: $(cat "$scratch/vorpex.log")"
+echo "package: the installed program started without a test asks for one"
