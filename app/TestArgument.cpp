@@ -1,16 +1,17 @@
 #include "TestArgument.h"
 
+#include "ShuffleSwitch.h"
+
 namespace vorpex::app {
 
 std::optional<std::filesystem::path> TestFileArgument(
     const std::vector<std::filesystem::path>& arguments, const std::filesystem::path& startFolder) {
     const std::filesystem::path noDialog("/not");
-    const std::filesystem::path shuffle("/shuffle");
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         // Compared as written: "/NOT" or "/not/" are file names like any other.
         const auto& text = arguments[i].native();
         if (i == 0 && text == noDialog.native()) continue;
-        if (text == shuffle.native()) continue;
+        if (IsShuffleSwitch(arguments[i])) continue;
         if (text.empty()) continue;
         // An absolute name replaces the folder.
         return startFolder / arguments[i];

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "MainWindowStartup.h"
+#include "ShuffleSwitch.h"
 #include "TestArgument.h"
+#include "engine/RandomSource.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/SessionEnd.h"
@@ -50,9 +52,13 @@ int main(int argc, char** argv) {
     // Now that Qt has taken its own options out, and before start-up enters another
     // folder: a relative name means the folder the user started from.
     std::error_code noFolder;
+    const std::vector<std::filesystem::path> arguments =
+        vorpex::platform::CommandLineArguments(argc, argv);
     const std::optional<std::filesystem::path> commandLineTest =
-        vorpex::app::TestFileArgument(vorpex::platform::CommandLineArguments(argc, argv),
-                                      std::filesystem::current_path(noFolder));
+        vorpex::app::TestFileArgument(arguments, std::filesystem::current_path(noFolder));
+    vorpex::SystemRandomSource random;
+    vorpex::RandomSource* const answerOrder =
+        vorpex::app::ShuffleRequested(arguments) ? &random : nullptr;
     vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
     QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
     vorpex::app::MainWindowStartup startup(
         *store, ProgramFolder(), [&session] { return session.Ending(); }, commandLineTest);
 
-    vorpex::ui::TForm1 form1(links, firstArgument, &startup);  // runs FormCreate
+    vorpex::ui::TForm1 form1(links, firstArgument, &startup, answerOrder);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);
     vorpex::ui::TForm3 form3(links, &form1);
     form1.SetDialogs(&form2, &form3);

@@ -33,7 +33,8 @@ std::string Decimal(std::int64_t value) {
 
 }  // namespace
 
-TestRun::TestRun(TestEffects& effects) : effects_(effects) {}
+TestRun::TestRun(TestEffects& effects, RandomSource* answerOrder)
+    : effects_(effects), answerOrder_(answerOrder) {}
 
 void TestRun::LoadTest(const std::filesystem::path& file) {
     // Read whole before touching anything: a file that fails leaves the run as it was.
@@ -44,6 +45,7 @@ void TestRun::LoadText(TestText text) {
     // The answer views point into the old lines; drop them before the lines go.
     raw_.clear();
     shown_.clear();
+    filePositions_.clear();
     text_ = std::move(text);
     effects_.SetTextEncoding(text_.Encoding());
     blankCount_ = text_.BlankCount();
@@ -71,9 +73,17 @@ void TestRun::NextClick() {
 }
 
 void TestRun::CheckAnswer() {
+    // The last marked line of the file, else its first line, wherever it is shown.
     std::size_t right = 0;
+    bool marked = false;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        if (IsMarked(raw_[i])) right = i;
+        if (IsMarked(raw_[i]) && (!marked || filePositions_[i] > filePositions_[right])) {
+            right = i;
+            marked = true;
+        }
+    }
+    if (!marked) {
+        while (filePositions_[right] != 0) ++right;
     }
     if (effects_.IsShownAnswerSelected(static_cast<int>(right))) {
         ++rightCount_;
@@ -87,6 +97,7 @@ void TestRun::CheckAnswer() {
 void TestRun::ClearAnswers() {
     shown_.clear();
     raw_.clear();
+    filePositions_.clear();
     effects_.ClearShownAnswers();
     effects_.ClearRawAnswers();
 }
@@ -94,9 +105,21 @@ void TestRun::ClearAnswers() {
 void TestRun::ShowQuestion() {
     ClearAnswers();
     const std::size_t j = text_.QuestionTextLine(questionIndex_);
+    std::vector<std::string_view> lines;
     for (std::size_t a = j + 1; a < text_.LineCount(); ++a) {
         const std::string_view line = text_.Line(a);
         if (line.empty()) break;
+        lines.push_back(line);
+    }
+    filePositions_.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) filePositions_[i] = i;
+    if (answerOrder_ != nullptr) {
+        for (std::size_t i = lines.size(); i > 1; --i) {
+            std::swap(filePositions_[i - 1], filePositions_[answerOrder_->Below(i)]);
+        }
+    }
+    for (const std::size_t inFile : filePositions_) {
+        const std::string_view line = lines[inFile];
         raw_.push_back(line);
         effects_.AddRawAnswer(line);
         const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;

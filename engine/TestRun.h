@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RandomSource.h"
 #include "TestEffects.h"
 #include "TestText.h"
 
@@ -14,7 +15,9 @@ namespace vorpex {
 // The state of the test run, one per process, and its two operations.
 class TestRun {
   public:
-    explicit TestRun(TestEffects& effects);
+    // answerOrder: when set, each question's answers are shown in an order drawn from it
+    // (the "/shuffle" switch); the right answer follows its text. Otherwise file order.
+    explicit TestRun(TestEffects& effects, RandomSource* answerOrder = nullptr);
     TestRun(const TestRun&) = delete;
     TestRun& operator=(const TestRun&) = delete;
 
@@ -34,6 +37,8 @@ class TestRun {
     const TestText& Lines() const { return text_; }  // Memo1
     const std::vector<std::string_view>& RawAnswers() const { return raw_; }
     const std::vector<std::string_view>& ShownAnswers() const { return shown_; }
+    // Per shown position, the answer's position in the file.
+    const std::vector<std::size_t>& FilePositions() const { return filePositions_; }
 
   private:
     void CheckAnswer();
@@ -44,12 +49,14 @@ class TestRun {
     std::string OwnText(std::string_view cp1251) const;
 
     TestEffects& effects_;
+    RandomSource* answerOrder_;
     TestText text_;
     std::int32_t blankCount_ = 0;
     std::int32_t questionIndex_ = 0;
     std::int32_t rightCount_ = 0;
     std::vector<std::string_view> raw_;    // views into text_
     std::vector<std::string_view> shown_;  // views into text_
+    std::vector<std::size_t> filePositions_;
 };
 
 }  // namespace vorpex

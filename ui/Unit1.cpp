@@ -67,12 +67,12 @@ QPushButton* CommandButton(const char* name, const QString& text, int left, QWid
 }  // namespace
 
 TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
-               QWidget* parent)
+               RandomSource* answerOrder, QWidget* parent)
     : QWidget(parent),
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      run_(*this) {
+      run_(*this, answerOrder) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
     setWindowIcon(ProgramIcon());

@@ -39,9 +39,10 @@ class TForm1 : public QWidget, private TestEffects {
     static constexpr QSize kMinimumOuterSize{500, 475};
 
     // firstArgument: the program's first command-line argument ("/not" turns the
-    // wrong-answer dialog off). hooks may be null. Runs FormCreate before returning.
+    // wrong-answer dialog off). hooks may be null. answerOrder, when set, shuffles each
+    // question's answers ("/shuffle"). Runs FormCreate before returning.
     TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
-           QWidget* parent = nullptr);
+           RandomSource* answerOrder = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The dialogs come to life after the main window; until they are set, a wrong answer

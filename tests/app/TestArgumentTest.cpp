@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShuffleSwitch.h"
 #include "app/TestArgument.h"
 
 namespace vorpex::app {
@@ -42,6 +43,29 @@ TEST(TestArgumentTest, PicksTheFileAmongTheSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TestFileArgument(c.arguments, start), c.expected);
+    }
+}
+
+TEST(TestArgumentTest, ShuffleIsASwitchAnywhereAndOnlyAsWritten) {
+    struct Case {
+        std::vector<Path> arguments;
+        bool shuffle;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"/shuffle"}, true},
+        {{"/not", "/shuffle"}, true},
+        {{"a.tst", "/shuffle"}, true},
+        {{"/shuffle", "/not", "a.tst"}, true},
+        {{"/SHUFFLE"}, false},
+        {{"/shuffle/"}, false},
+        {{"shuffle"}, false},
+        {{"a.tst"}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShuffleRequested(c.arguments), c.shuffle) << c.arguments.size();
+        // Never the test to open.
+        EXPECT_NE(TestFileArgument(c.arguments, "/start"), std::optional<Path>("/shuffle"));
     }
 }
 

@@ -15,8 +15,9 @@ void MainWindowTest::TearDown() {
     form.reset();
 }
 
-void MainWindowTest::Create(std::string firstArgument, MainFormHooks* hooks) {
-    form = std::make_unique<TForm1>(links, std::move(firstArgument), hooks);
+void MainWindowTest::Create(std::string firstArgument, MainFormHooks* hooks,
+                            RandomSource* answerOrder) {
+    form = std::make_unique<TForm1>(links, std::move(firstArgument), hooks, answerOrder);
     about = new TForm2(links, form.get());
     wrong = new TForm3(links, form.get());
     form->SetDialogs(about, wrong);

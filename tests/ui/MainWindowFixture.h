@@ -31,7 +31,8 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    void Create(std::string firstArgument = {}, MainFormHooks* hooks = nullptr);
+    void Create(std::string firstArgument = {}, MainFormHooks* hooks = nullptr,
+                RandomSource* answerOrder = nullptr);
 
     template <typename Widget>
     Widget& Control(const char* name) {

@@ -91,6 +91,38 @@ TEST_F(PassTest, Utf8TestsReadAsWritten) {
     EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
 }
 
+// Always the first choice of Fisher and Yates: each draw swaps the last unplaced answer
+// with the first, so "3 4 5" shows as "4 5 3".
+class FirstDraw : public RandomSource {
+  public:
+    std::uint64_t Below(std::uint64_t) override { return 0; }
+};
+
+TEST_F(PassTest, ShuffledAnswersKeepTheirRightText) {
+    FirstDraw order;
+    Create({}, nullptr, &order);
+    LoadTest(kTwoQuestions);
+    ASSERT_EQ(Answers().Count(), 3);
+    EXPECT_EQ(Answers().Item(0), QStringLiteral("4"));
+    EXPECT_EQ(Answers().Item(1), QStringLiteral("5"));
+    EXPECT_EQ(Answers().Item(2), QStringLiteral("3"));
+    Pick(0);  // "4", right
+    Press(NextButton());
+    EXPECT_EQ(Status(), QStringLiteral("Текущий результат: вопрос 2 из 2, ответов 1"));
+    EXPECT_EQ(Answers().Item(0), QStringLiteral("9"));
+
+    QStringList shown;
+    driver.Then([&](QWidget& dialog) {
+        auto& list = Find<HtmlListBox>(dialog, "ListBox1");
+        for (int i = 0; i < list.Count(); ++i) shown << list.Item(i);
+        Press(Find<QPushButton>(dialog, "Button1"));
+    });
+    Pick(0);  // "9", wrong: the dialog names "7"
+    Press(NextButton());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("7")});
+    EXPECT_EQ(Value("Ocenka"), QStringLiteral("3 (удовлетворительно)"));
+}
+
 TEST_F(PassTest, GradeTextAndColourFollowTheShareOfRightAnswers) {
     struct Case {
         int questions;

@@ -1,0 +1,15 @@
+#include "RandomSource.h"
+
+namespace vorpex {
+
+SystemRandomSource::SystemRandomSource() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    engine_.seed(seed);
+}
+
+std::uint64_t SystemRandomSource::Below(std::uint64_t bound) {
+    return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(engine_);
+}
+
+}  // namespace vorpex
