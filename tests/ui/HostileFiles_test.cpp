@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +31,8 @@
 #include "tests/platform/WithoutFileOverride.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
+#include "ui/htmllist/HtmlListModel.h"
+#include "ui/htmllist/HtmlListPictures.h"
 
 namespace vorpex::ui::testing {
 namespace {
@@ -526,6 +531,119 @@ TEST(GrowingFile, ReadAgainstASmallCapacityEndsInAPartOrTheCapacityError) {
     appender.Stop();
     if (loaded) {
         ExpectPrefixOf(*loaded, TestText::FromBytes(ReadAll(path)));
+    }
+}
+
+// --- answers in volume and their pictures ------------------------------------------------
+
+// One question of answers made by answer(i), the second right.
+std::string OneQuestion(int answers, const std::function<QString(int)>& answer) {
+    std::string text = Cp1251(QStringLiteral("Вопрос?\r\n"));
+    for (int i = 0; i < answers; ++i) text += Cp1251(answer(i) + (i == 1 ? "+\r\n" : "\r\n"));
+    return text;
+}
+
+int MeasuredRows(HtmlListBox& list) {
+    const auto& model = *qobject_cast<HtmlListModel*>(list.model());
+    int measured = 0;
+    for (int row = 0; row < list.Count(); ++row) measured += model.IsMeasured(row) ? 1 : 0;
+    return measured;
+}
+
+TEST_F(HostileFileTest, AHundredThousandMarkupAnswersShowAndAreTakenToTheEnd) {
+    // Once 19.5 s and 1.5 GB; a million of them ran the program out of memory.
+    const QString path = files.Write(QStringLiteral("markup.tst"), OneQuestion(100000, [](int i) {
+                                         return QStringLiteral("<b>%1</b> ответ").arg(i);
+                                     }));
+    {
+        Watchdog watchdog("a question of 100,000 markup answers", 60s);
+        form->LoadTest(path);
+        (void)form->grab();
+    }
+    EXPECT_EQ(Answers().Count(), 100000);
+    EXPECT_EQ(Answers().PlainText(99999), QStringLiteral("99999 ответ"));
+    EXPECT_LT(MeasuredRows(Answers()), 100);
+    Pick(1);
+    Press(NextButton());
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(Value("LabelOtvet"), QStringLiteral("1"));
+}
+
+// A picture file, blue, of the given size.
+QString WritePicture(TestFiles& files, const QString& name, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    const QString path = files.PathOf(name);
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+TEST_F(HostileFileTest, OnePictureNamedByManyAnswersIsDecodedOnce) {
+    // 121 MB decoded each: 60 answers naming it kept the window from ever coming up.
+    const QString big = WritePicture(files, QStringLiteral("big.png"), QSize(5500, 5500));
+    const QString path =
+        files.Write(QStringLiteral("pictures.tst"), OneQuestion(60, [&](int i) {
+                        const QString name =
+                            i % 2 ? big : QStringLiteral("./%1").arg(QFileInfo(big).fileName());
+                        return QStringLiteral("<img src=\"%1\" height=\"20\"> %2").arg(name).arg(i);
+                    }));
+    QDir::setCurrent(QFileInfo(big).path());
+    form->LoadTest(path);
+    const QImage shown = Answers().viewport()->grab().toImage();
+    const auto& pictures = qobject_cast<HtmlListModel*>(Answers().model())->Pictures();
+    // Decoded once, scaled down to what a row may show.
+    EXPECT_EQ(pictures.DecodedPixels(), qint64{2048} * 2048);
+    const QRect row = Answers().visualRect(Answers().IndexOf(2));
+    EXPECT_EQ(shown.pixelColor(row.left() + 6, row.center().y()), QColor(0, 0, 255));
+}
+
+TEST_F(HostileFileTest, PicturesPastTheQuestionsBoundShowAsNothing) {
+    // Different pictures of 4 million pixels each: the bound holds eight of them.
+    ASSERT_EQ(HtmlListPictures::kMaxPixels / (2048 * 2048), 8);
+    std::vector<QString> names;
+    for (int i = 0; i < 10; ++i) {
+        names.push_back(WritePicture(files, QStringLiteral("p%1.png").arg(i), QSize(2048, 2048)));
+    }
+    form->LoadTest(files.Write(
+        QStringLiteral("ten.tst"), OneQuestion(10, [&](int i) {
+            return QStringLiteral("<img src=\"%1\" width=\"30\" height=\"12\">").arg(names[i]);
+        })));
+    const QImage shown = Answers().viewport()->grab().toImage();
+    const auto& pictures = qobject_cast<HtmlListModel*>(Answers().model())->Pictures();
+    EXPECT_LE(pictures.DecodedPixels(), HtmlListPictures::kMaxPixels);
+    const QColor blue(0, 0, 255);
+    const auto centre = [&](int row) {
+        const QRect rect = Answers().visualRect(Answers().IndexOf(row));
+        return shown.pixelColor(rect.left() + 17, rect.top() + 8);
+    };
+    EXPECT_EQ(centre(0), blue);
+    EXPECT_EQ(centre(7), blue);
+    EXPECT_NE(centre(8), blue);
+    EXPECT_NE(centre(9), blue);
+    EXPECT_EQ(Answers().RowHeight(9), Answers().RowHeight(0));  // its place kept, empty
+}
+
+TEST_F(HostileFileTest, PicturesThatArePipesOrDevicesNeverHoldTheWindow) {
+    // Qt's own picture handler used to open these during the first layout: a pipe hung the
+    // window before it showed, /dev/stdin read the terminal.
+    const QString fifo = files.PathOf(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path =
+        files.Write(QStringLiteral("devices.tst"), OneQuestion(4, [&](int i) {
+                        const QString names[] = {fifo, QStringLiteral("/dev/stdin"),
+                                                 QStringLiteral("/dev/zero"),
+                                                 QUrl::fromLocalFile(fifo).toString()};
+                        return QStringLiteral("<img src=\"%1\"> ответ").arg(names[i]);
+                    }));
+    const auto before = BytesReadSoFar();
+    {
+        Watchdog watchdog("pictures that are a pipe and devices", 20s);
+        form->LoadTest(path);
+        (void)form->grab();
+    }
+    EXPECT_EQ(Answers().Count(), 4);
+    if (before) {
+        EXPECT_LT(*BytesReadSoFar() - *before, 1 << 20);
     }
 }
 

@@ -38,7 +38,7 @@ QString MainWindowTest::LoadTest(const QString& text) {
 
 void MainWindowTest::Pick(int row) {
     HtmlListBox& list = Answers();
-    const QRect item = list.visualRect(list.model()->index(row, 0));
+    const QRect item = list.visualRect(list.IndexOf(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
 }
 

@@ -1,7 +1,9 @@
 #include "ui/htmllist/HtmlListBox.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <algorithm>
@@ -21,11 +23,11 @@ namespace vorpex::ui {
 
 namespace {
 
-// Only used to guess whether a vertical scroll bar will be needed.
-constexpr int kEstimatedItemHeight = 16;
-constexpr int kRowPadding = 2 * HtmlListDelegate::TextOffset;
-constexpr int kWrapMargin = 4;
-constexpr int kMaxTextHeight = 251;
+// Up to this many rows are all measured when the list is laid out, so that the scroll bar
+// of an ordinary question is exact from the start; beyond, it settles as rows are drawn.
+constexpr int kMeasuredUpFront = 512;
+
+const QEvent::Type kSyncEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -51,39 +53,37 @@ void HtmlListBox::Clear() {
     model_->Clear();
 }
 
-void HtmlListBox::AddItem(const QString& markup) {
+HtmlListGeometry HtmlListBox::CurrentGeometry() const {
     // Measured against the inside of the frame, whether or not the scroll bar shows now.
-    const int innerWidth = width() - 2 * frameWidth();
-    const int innerHeight = height() - 2 * frameWidth();
-    const int count = Count() + 1;
-    const int margin = count * kEstimatedItemHeight > height()
-                           ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
-                           : kWrapMargin;
-    const int wrapWidth = std::max(0, innerWidth - margin);
-    const auto rowHeight = [innerHeight](qreal textHeight) {
-        const int height = static_cast<int>(std::ceil(textHeight));
-        return std::clamp(std::min(height, kMaxTextHeight), 0, std::max(0, innerHeight)) +
-               kRowPadding;
-    };
-    const std::optional<qreal> plainHeight =
-        IsPlainItem(markup) ? PlainTextHeight(markup, font(), wrapWidth) : std::nullopt;
-    if (plainHeight) {
-        model_->AppendPlain(markup, SpokenPlainText(markup), font(), wrapWidth,
-                            rowHeight(*plainHeight));
-    } else {
-        auto text = std::make_unique<HtmlListDocument>(markup, font(), wrapWidth);
-        const int height = rowHeight(text->size().height());
-        model_->Append(markup, std::move(text), height);
-    }
+    return HtmlListGeometry{font(), width() - 2 * frameWidth(), height() - 2 * frameWidth(),
+                            height(),
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)};
+}
+
+void HtmlListBox::AddItem(const QString& markup) {
+    model_->Append(markup, CurrentGeometry());
     // The keyboard starts on the first item, framed but not picked: Space picks it and
     // Down moves on to the second, as after arriving by Tab.
     if (!currentIndex().isValid()) {
+        model_->Commit();
         selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    } else if (!std::exchange(syncPosted_, true)) {
+        // The view hears of the rest at once, not one by one.
+        QCoreApplication::postEvent(const_cast<HtmlListBox*>(this), new QEvent(kSyncEvent));
     }
 }
 
+void HtmlListBox::Sync() const {
+    model_->Commit();
+}
+
+QModelIndex HtmlListBox::IndexOf(int position) const {
+    Sync();
+    return model_->index(position, 0);
+}
+
 int HtmlListBox::Count() const {
-    return model_->rowCount();
+    return model_->Size();
 }
 
 QString HtmlListBox::Item(int position) const {
@@ -95,7 +95,7 @@ QString HtmlListBox::PlainText(int position) const {
 }
 
 bool HtmlListBox::Selected(int position) const {
-    const QModelIndex index = model_->index(position, 0);
+    const QModelIndex index = IndexOf(position);
     return index.isValid() && selectionModel()->isSelected(index);
 }
 
@@ -105,7 +105,7 @@ int HtmlListBox::CurrentRow() const {
 }
 
 void HtmlListBox::SetCurrentRow(int position) {
-    const QModelIndex index = model_->index(position, 0);
+    const QModelIndex index = IndexOf(position);
     if (!index.isValid()) {
         selectionModel()->clearSelection();
         selectionModel()->clearCurrentIndex();
@@ -158,6 +158,7 @@ void HtmlListBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void HtmlListBox::keyPressEvent(QKeyEvent* event) {
+    Sync();
     const int before = CurrentRow();
     QListView::keyPressEvent(event);
     const int after = CurrentRow();
@@ -167,12 +168,64 @@ void HtmlListBox::keyPressEvent(QKeyEvent* event) {
 void HtmlListBox::showEvent(QShowEvent* event) {
     QListView::showEvent(event);
     if (std::exchange(shown_, true) || Count() == 0) return;
-    const int selected = CurrentRow();
-    QStringList items;
-    for (int row = 0; row < Count(); ++row) items.push_back(Item(row));
-    model_->Clear();
-    for (const QString& item : items) AddItem(item);
-    if (selected >= 0) SetCurrentRow(selected);
+    // Nothing was laid out while hidden: the rows are sized at the size the list shows at.
+    model_->Remeasure(CurrentGeometry());
+    scheduleDelayedItemsLayout();
+}
+
+bool HtmlListBox::event(QEvent* event) {
+    if (event->type() == kSyncEvent) {
+        syncPosted_ = false;
+        Sync();
+        return true;
+    }
+    return QListView::event(event);
+}
+
+bool HtmlListBox::viewportEvent(QEvent* event) {
+    Sync();
+    if (event->type() == QEvent::Paint) MeasureDrawnRows();
+    return QListView::viewportEvent(event);
+}
+
+void HtmlListBox::doItemsLayout() {
+    Sync();
+    if (shown_ && model_->Size() <= kMeasuredUpFront) {
+        for (int row = 0; row < model_->Size(); ++row) model_->RowHeight(row);
+    }
+    QListView::doItemsLayout();
+}
+
+void HtmlListBox::MeasureDrawnRows() {
+    executeDelayedItemsLayout();
+    const int rows = model_->rowCount();
+    const int bottom = viewport()->height();
+    // Each pass measures at least one row more, so this ends; a handful is the most seen.
+    for (int pass = 0; pass < rows; ++pass) {
+        const QModelIndex top = indexAt(QPoint(0, 0));
+        const int first = top.isValid() ? top.row() : 0;
+        bool changed = false;
+        for (int row = first; row < rows; ++row) {
+            const QModelIndex index = model_->index(row, 0);
+            if (visualRect(index).top() >= bottom) break;
+            if (model_->IsMeasured(row)) continue;
+            const int guessed = model_->KnownOrEstimatedHeight(row);
+            changed |= model_->RowHeight(row) != guessed;
+        }
+        if (!changed) return;
+        const QModelIndex current = currentIndex();
+        const bool currentShown =
+            current.isValid() && viewport()->rect().contains(visualRect(current));
+        const int firstTop = visualRect(model_->index(first, 0)).top();
+        QListView::doItemsLayout();
+        // What the user was looking at stays where it was.
+        const int shift = visualRect(model_->index(first, 0)).top() - firstTop;
+        if (shift != 0 && verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+        }
+        if (currentShown) scrollTo(current);
+        viewport()->update();
+    }
 }
 
 QItemSelectionModel::SelectionFlags HtmlListBox::selectionCommand(const QModelIndex& index,

@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QString>
 
+#include "ui/htmllist/HtmlListGeometry.h"
+
 namespace vorpex::platform {
 class LinkOpener;
 }
@@ -13,8 +15,9 @@ class HtmlListDelegate;
 class HtmlListModel;
 
 // The answers list: each item drawn from a small HTML-like markup, plain text shown
-// exactly as written, rows wrapping at spaces and sized when added, single selection,
-// links opened through the platform service.
+// exactly as written, rows wrapping at spaces, single selection, links opened through the
+// platform service. A row is sized against the list as it is when the row is added, but
+// laid out only when first needed: a question may have a million answers.
 class HtmlListBox : public QListView {
     Q_OBJECT
   public:
@@ -22,9 +25,10 @@ class HtmlListBox : public QListView {
     ~HtmlListBox() override;
 
     void Clear();
-    // Lays the item out against the list's present size and font. Items added before the
-    // list is first shown are laid out again then, since a list in a layout gets its size
-    // only when its window shows.
+    // Sizes the item against the list's present size and font. Items added before the
+    // list is first shown are sized at the size it shows at, since a list in a layout gets
+    // its size only when its window shows. Throws std::length_error past what one question
+    // may hold; the items before stay.
     void AddItem(const QString& markup);
     int Count() const;
     QString Item(int position) const;       // the markup as added
@@ -32,7 +36,11 @@ class HtmlListBox : public QListView {
     bool Selected(int position) const;
     int CurrentRow() const;             // -1 with no selection
     void SetCurrentRow(int position);   // selects it, as a click would
-    int RowHeight(int position) const;  // pixels, as measured when added
+    int RowHeight(int position) const;  // pixels; measures the row if need be
+    // The view's index of an item, valid once added.
+    QModelIndex IndexOf(int position) const;
+
+    void doItemsLayout() override;
 
   signals:
     // The user picked an item: a left click on it, or a key that moved the selection.
@@ -44,17 +52,26 @@ class HtmlListBox : public QListView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
 
   private:
     QString LinkAt(const QPoint& point) const;
+    HtmlListGeometry CurrentGeometry() const;
+    // Tells the view of the items added since it last looked.
+    void Sync() const;
+    // Measures the rows about to be drawn and lays the view out again when they are not
+    // the height it guessed for them.
+    void MeasureDrawnRows();
 
     platform::LinkOpener& links_;
     HtmlListModel* model_;
     HtmlListDelegate* delegate_;
     QString pressedLink_;
     bool shown_ = false;
+    mutable bool syncPosted_ = false;
 };
 
 }  // namespace vorpex::ui

@@ -53,7 +53,7 @@ void HtmlListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 QSize HtmlListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    return QSize(1, model_.RowHeight(index.row()));
+    return QSize(1, model_.KnownOrEstimatedHeight(index.row()));
 }
 
 QString HtmlListDelegate::AnchorAt(int row, const QRect& rowRect, const QPoint& point) const {

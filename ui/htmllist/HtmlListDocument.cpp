@@ -6,7 +6,7 @@
 
 #include "ui/htmllist/HtmlListImages.h"
 #include "ui/htmllist/HtmlListLimits.h"
-#include "ui/htmllist/HtmlListResources.h"
+#include "ui/htmllist/HtmlListPictures.h"
 
 namespace vorpex::ui {
 
@@ -14,29 +14,38 @@ bool IsPlainItem(const QString& markup) {
     return !markup.contains(u'<') && !markup.contains(u'&');
 }
 
-HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth) {
+HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth,
+                                   HtmlListPictures* pictures)
+    : HtmlListDocument(markup, font, std::optional<qreal>(wrapWidth), pictures) {}
+
+HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font,
+                                   std::optional<qreal> wrapWidth, HtmlListPictures* pictures)
+    : ownPictures_(pictures == nullptr ? std::make_unique<HtmlListPictures>() : nullptr),
+      pictures_(pictures == nullptr ? *ownPictures_ : *pictures) {
     setUndoRedoEnabled(false);
     setDocumentMargin(0);
     setDefaultFont(font);
     QTextOption option = defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
     setDefaultTextOption(option);
-    setTextWidth(wrapWidth);
+    // A null page size keeps the layout idle until the text is within limits and our own
+    // picture handler is in place: Qt's would open any file named, pipes and shares too.
+    setPageSize(QSizeF(0, 0));
     // Without a provider of its own the document would fall back to the application-wide
     // one for whatever loadResource refuses.
     setResourceProvider([](const QUrl&) { return QVariant(); });
-    // Built before the layout exists, so nothing is laid out before it is within limits.
+    documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                      new HtmlListImages(pictures_, this));
     if (IsPlainItem(markup)) {
         setPlainText(markup);
     } else {
         setHtml(WithoutDeepTables(markup));
         LimitSizes(*this);
     }
-    // Creating the layout lays the text out once with Qt's own picture handler; ours
-    // replaces it and the text is laid out again.
-    documentLayout()->registerHandler(QTextFormat::ImageObject, new HtmlListImages(this));
-    if (!IsPlainItem(markup)) markContentsDirty(0, characterCount());
+    if (wrapWidth) setTextWidth(*wrapWidth);
 }
+
+HtmlListDocument::~HtmlListDocument() = default;
 
 QString HtmlListDocument::PlainText() const {
     QString text = toPlainText();
@@ -44,10 +53,14 @@ QString HtmlListDocument::PlainText() const {
     return text;
 }
 
+QString HtmlListDocument::PlainTextOf(const QString& markup) {
+    return HtmlListDocument(markup, QFont(), std::nullopt, nullptr).PlainText();
+}
+
 QVariant HtmlListDocument::loadResource(int type, const QUrl& name) {
     // Background pictures come this way; style sheets and the rest are not read at all.
     if (type != QTextDocument::ImageResource) return {};
-    const QImage picture = LoadLocalPicture(name.toString());
+    const QImage& picture = pictures_.Find(name.toString()).image;
     if (picture.isNull()) return {};
     return picture;
 }

@@ -4,24 +4,41 @@
 #include <QString>
 #include <QTextDocument>
 #include <memory>
+#include <optional>
 
 namespace vorpex::ui {
+
+class HtmlListPictures;
 
 // Whether an item is shown as written: it holds no tag ("<") and no entity ("&").
 bool IsPlainItem(const QString& markup);
 
 // The laid-out text of one item: plain text as written, anything else through Qt's rich
-// text. Resources come from local files only and are never asked of anyone else.
+// text. Pictures and other resources come only through the program's own loader, the
+// question's picture store, and are never asked of anyone else.
 class HtmlListDocument : public QTextDocument {
     Q_OBJECT
   public:
-    HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth);
+    // Laid out at wrapWidth (-1: not wrapped). Without a store of the question's, the
+    // document keeps one of its own.
+    HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth,
+                     HtmlListPictures* pictures = nullptr);
+    ~HtmlListDocument() override;
 
     // The text without markup, as a screen reader should say it.
     QString PlainText() const;
+    // The same for markup never laid out, which costs a fraction of laying it out.
+    static QString PlainTextOf(const QString& markup);
 
   protected:
     QVariant loadResource(int type, const QUrl& name) override;
+
+  private:
+    HtmlListDocument(const QString& markup, const QFont& font, std::optional<qreal> wrapWidth,
+                     HtmlListPictures* pictures);
+
+    std::unique_ptr<HtmlListPictures> ownPictures_;
+    HtmlListPictures& pictures_;
 };
 
 }  // namespace vorpex::ui

@@ -5,24 +5,16 @@
 #include <algorithm>
 
 #include "ui/htmllist/HtmlListLimits.h"
-#include "ui/htmllist/HtmlListResources.h"
+#include "ui/htmllist/HtmlListPictures.h"
 
 namespace vorpex::ui {
 
-HtmlListImages::HtmlListImages(QObject* parent) : QObject(parent) {}
+namespace {
 
-const QImage& HtmlListImages::Picture(const QString& name) {
-    auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.insert(name, LoadLocalPicture(name));
-    return *it;
-}
-
-QSizeF HtmlListImages::NaturalSize(QTextDocument*, int, const QTextFormat& format) {
-    const QTextImageFormat image = format.toImageFormat();
-    const QImage& picture = Picture(image.name());
+QSizeF NaturalSize(const QTextImageFormat& image, QSize picture) {
     const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
     const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
-    QSizeF size = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
+    const QSizeF size = picture.isValid() ? QSizeF(picture) : QSizeF(0, 0);
     if (hasWidth && hasHeight) return {image.width(), image.height()};
     // One side given: the other follows the picture's proportions.
     if (hasWidth) {
@@ -36,18 +28,27 @@ QSizeF HtmlListImages::NaturalSize(QTextDocument*, int, const QTextFormat& forma
     return size;
 }
 
-QSizeF HtmlListImages::intrinsicSize(QTextDocument* document, int position,
-                                     const QTextFormat& format) {
+}  // namespace
+
+HtmlListImages::HtmlListImages(HtmlListPictures& pictures, QObject* parent)
+    : QObject(parent), pictures_(pictures) {}
+
+QSizeF HtmlListImages::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+    const QTextImageFormat image = format.toImageFormat();
+    // Both sides given: the file is not even looked at.
+    const bool sized =
+        image.hasProperty(QTextFormat::ImageWidth) && image.hasProperty(QTextFormat::ImageHeight);
+    const QSize picture = sized ? QSize() : pictures_.Find(image.name()).natural;
     // However large a picture asks to be, a row shows at most its top; beyond that the
     // layout's sums would overflow and stall.
-    const QSizeF size = NaturalSize(document, position, format);
+    const QSizeF size = NaturalSize(image, picture);
     return {std::clamp(size.width(), 0.0, kMaxPictureSide),
             std::clamp(size.height(), 0.0, kMaxPictureSide)};
 }
 
 void HtmlListImages::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                                 const QTextFormat& format) {
-    const QImage& picture = Picture(format.toImageFormat().name());
+    const QImage& picture = pictures_.Find(format.toImageFormat().name()).image;
     if (!picture.isNull()) painter->drawImage(rect, picture);
 }
 

@@ -1,76 +1,166 @@
 #include "ui/htmllist/HtmlListModel.h"
 
+#include <QFontMetrics>
 #include <QSize>
-#include <utility>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "ui/htmllist/HtmlListMeasure.h"
 
 namespace vorpex::ui {
 
-HtmlListModel::HtmlListModel(QObject* parent) : QAbstractListModel(parent) {}
+HtmlListModel::HtmlListModel(QObject* parent, HtmlListQuestionLimits limits)
+    : QAbstractListModel(parent), limits_(limits) {}
 
 HtmlListModel::~HtmlListModel() = default;
 
 void HtmlListModel::Clear() {
     beginResetModel();
-    items_.clear();
     drawn_.clear();
+    spoken_.clear();
+    pictures_.Clear();
+    rows_ = {};
+    runs_.clear();
+    text_ = QString();
+    committed_ = 0;
     endResetModel();
 }
 
-void HtmlListModel::Append(const QString& markup, std::unique_ptr<HtmlListDocument> text,
-                           int rowHeight) {
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    QString plain = text->PlainText();
-    items_.push_back(Item{markup, std::move(plain), std::move(text), QFont(), 0, rowHeight});
+void HtmlListModel::AddRun(int firstRow, const HtmlListGeometry& geometry) {
+    Run run{firstRow, geometry, 0, 1};
+    const std::optional<qreal> line =
+        PlainTextHeight(QStringLiteral("x"), geometry.font, std::numeric_limits<int>::max());
+    run.lineHeight =
+        static_cast<int>(std::ceil(line.value_or(QFontMetrics(geometry.font).height())));
+    run.averageCharWidth = std::max(1, QFontMetrics(geometry.font).averageCharWidth());
+    runs_.push_back(std::move(run));
+}
+
+void HtmlListModel::Append(const QString& markup, const HtmlListGeometry& geometry) {
+    if (static_cast<qint64>(rows_.size()) >= limits_.rows ||
+        text_.size() + markup.size() > limits_.characters) {
+        throw std::length_error("Too many answers in one question to show");
+    }
+    const int row = Size();
+    if (runs_.empty() || !(runs_.back().geometry == geometry)) AddRun(row, geometry);
+    rows_.push_back(Row{text_.size(), static_cast<int>(markup.size()), -1});
+    text_.append(markup);
+}
+
+void HtmlListModel::Commit() {
+    if (committed_ == Size()) return;
+    beginInsertRows(QModelIndex(), committed_, Size() - 1);
+    committed_ = Size();
     endInsertRows();
 }
 
-void HtmlListModel::AppendPlain(const QString& markup, QString plain, const QFont& font,
-                                int wrapWidth, int rowHeight) {
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    items_.push_back(Item{markup, std::move(plain), nullptr, font, wrapWidth, rowHeight});
-    endInsertRows();
+void HtmlListModel::Remeasure(const HtmlListGeometry& geometry) {
+    drawn_.clear();
+    runs_.clear();
+    if (rows_.empty()) return;
+    AddRun(0, geometry);
+    for (Row& row : rows_) row.height = -1;
+}
+
+QStringView HtmlListModel::View(int row) const {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    return QStringView(text_).mid(r.start, r.length);
+}
+
+const HtmlListModel::Run& HtmlListModel::RunOf(int row) const {
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), row,
+                                        [](int r, const Run& run) { return r < run.firstRow; });
+    return *(after - 1);
 }
 
 QString HtmlListModel::Markup(int row) const {
-    return InRange(row) ? items_[row].markup : QString();
+    return InRange(row) ? View(row).toString() : QString();
 }
 
 QString HtmlListModel::PlainText(int row) const {
-    return InRange(row) ? items_[row].plain : QString();
+    if (!InRange(row)) return {};
+    const QString markup = Markup(row);
+    if (IsPlainItem(markup)) return SpokenPlainText(markup);
+    auto spoken = spoken_.find(row);
+    if (spoken == spoken_.end()) {
+        const HtmlListDocument* drawn = drawn_.object(row);
+        spoken = spoken_.insert(
+            row, drawn != nullptr ? drawn->PlainText() : HtmlListDocument::PlainTextOf(markup));
+    }
+    return *spoken;
+}
+
+int HtmlListModel::Measure(int row) const {
+    const Run& run = RunOf(row);
+    const QString markup = Markup(row);
+    const int wrapWidth = run.geometry.WrapWidth(row);
+    if (IsPlainItem(markup)) {
+        if (const std::optional<qreal> height =
+                PlainTextHeight(markup, run.geometry.font, wrapWidth)) {
+            return run.geometry.RowHeight(*height);
+        }
+    }
+    if (const HtmlListDocument* drawn = drawn_.object(row)) {
+        return run.geometry.RowHeight(drawn->size().height());
+    }
+    // Laid out now, most likely to be drawn next.
+    auto* text = new HtmlListDocument(markup, run.geometry.font, wrapWidth, &pictures_);
+    const int height = run.geometry.RowHeight(text->size().height());
+    drawn_.insert(row, text);
+    return height;
 }
 
 int HtmlListModel::RowHeight(int row) const {
-    return InRange(row) ? items_[row].rowHeight : 0;
+    if (!InRange(row)) return 0;
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.height < 0) r.height = Measure(row);
+    return r.height;
+}
+
+bool HtmlListModel::IsMeasured(int row) const {
+    return InRange(row) && rows_[static_cast<std::size_t>(row)].height >= 0;
+}
+
+int HtmlListModel::KnownOrEstimatedHeight(int row) const {
+    if (!InRange(row)) return 0;
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.height >= 0) return r.height;
+    const Run& run = RunOf(row);
+    const qint64 wrapWidth = std::max(1, run.geometry.WrapWidth(row));
+    const qint64 lines =
+        std::max<qint64>(1, (qint64{r.length} * run.averageCharWidth + wrapWidth - 1) / wrapWidth);
+    return run.geometry.RowHeight(
+        static_cast<qreal>(std::min<qint64>(lines * run.lineHeight, 1 << 20)));
 }
 
 const HtmlListDocument* HtmlListModel::Text(int row) const {
     if (!InRange(row)) return nullptr;
-    const Item& item = items_[row];
-    if (item.text) return item.text.get();
     if (HtmlListDocument* drawn = drawn_.object(row)) return drawn;
-    auto* text = new HtmlListDocument(item.markup, item.font, item.wrapWidth);
+    const Run& run = RunOf(row);
+    auto* text = new HtmlListDocument(Markup(row), run.geometry.font, run.geometry.WrapWidth(row),
+                                      &pictures_);
     drawn_.insert(row, text);
     return text;
 }
 
 int HtmlListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : committed_;
 }
 
 QVariant HtmlListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !InRange(index.row())) return {};
-    const Item& item = items_[index.row()];
+    if (!index.isValid() || index.row() >= committed_) return {};
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return item.plain;
+            return PlainText(index.row());
         case MarkupRole:
-            return item.markup;
+            return Markup(index.row());
         case Qt::SizeHintRole:
             // The view stretches each row across its width.
-            return QSize(1, item.rowHeight);
+            return QSize(1, KnownOrEstimatedHeight(index.row()));
         default:
             return {};
     }

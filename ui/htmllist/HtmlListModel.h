@@ -2,61 +2,92 @@
 
 #include <QAbstractListModel>
 #include <QCache>
-#include <QFont>
+#include <QHash>
 #include <QString>
-#include <memory>
 #include <vector>
 
 #include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListGeometry.h"
+#include "ui/htmllist/HtmlListPictures.h"
 
 namespace vorpex::ui {
 
-// The items of the answers list: the markup as added, its laid-out text and the row
-// height measured when it was added. The display role is the plain text, so screen
-// readers and type-ahead see the words without tags.
+// What one question may hold: beyond these the list refuses more answers rather than run
+// the program out of memory. Far beyond any real test: a million answers of a hundred
+// characters each take a tenth of them.
+struct HtmlListQuestionLimits {
+    qint64 rows = 10'000'000;
+    qint64 characters = qint64{192} << 20;
+};
+
+// The items of the answers list: the markup as added, kept end to end in one text, and
+// each row's height, measured once when it is first needed against the list as it stood
+// when the row was added. Only rows on screen are laid out, and only a screenful or so of
+// them is kept laid out. The display role is the plain text, so screen readers and
+// type-ahead see the words without tags.
 class HtmlListModel : public QAbstractListModel {
     Q_OBJECT
   public:
     static constexpr int MarkupRole = Qt::UserRole;
-
-    explicit HtmlListModel(QObject* parent = nullptr);
+    explicit HtmlListModel(QObject* parent = nullptr, HtmlListQuestionLimits limits = {});
     ~HtmlListModel() override;
 
     void Clear();
-    // An item that keeps its own laid-out text.
-    void Append(const QString& markup, std::unique_ptr<HtmlListDocument> text, int rowHeight);
-    // A plain item measured without a document: a list may hold millions of them, so it is
-    // laid out again, with the font and width it was measured at, only when it is drawn.
-    void AppendPlain(const QString& markup, QString plain, const QFont& font, int wrapWidth,
-                     int rowHeight);
+    // The row is known to views only from the next Commit. Throws std::length_error when
+    // the question would hold more than the limits above; the rows before it stay.
+    void Append(const QString& markup, const HtmlListGeometry& geometry);
+    // Tells the views of the rows appended since the last call, all at once.
+    void Commit();
+    // Every row to be measured against this geometry instead, none measured yet.
+    void Remeasure(const HtmlListGeometry& geometry);
 
+    int Size() const { return static_cast<int>(rows_.size()); }
     QString Markup(int row) const;
     QString PlainText(int row) const;
+    // Measures the row when it has not been yet.
     int RowHeight(int row) const;
-    // Null out of range. A plain item's text is valid until the next call.
+    bool IsMeasured(int row) const;
+    // The measured height, or a guess from the text's length that lays nothing out.
+    int KnownOrEstimatedHeight(int row) const;
+    // Null out of range. Valid until the next call.
     const HtmlListDocument* Text(int row) const;
+    const HtmlListPictures& Pictures() const { return pictures_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    struct Item {
-        QString markup;
-        QString plain;
-        std::unique_ptr<HtmlListDocument> text;  // null for a plain item
-        QFont font;
-        int wrapWidth = 0;
-        int rowHeight = 0;
+    struct Row {
+        qsizetype start = 0;
+        int length = 0;
+        int height = -1;  // -1 until measured
+    };
+    // Rows from firstRow on were added against geometry.
+    struct Run {
+        int firstRow = 0;
+        HtmlListGeometry geometry;
+        int lineHeight = 0;
+        int averageCharWidth = 1;
     };
 
     // Enough for the rows of a screenful and a little scrolling.
-    static constexpr int kDrawnPlainItems = 256;
+    static constexpr int kDrawnItems = 256;
 
-    bool InRange(int row) const { return row >= 0 && row < static_cast<int>(items_.size()); }
+    bool InRange(int row) const { return row >= 0 && row < Size(); }
+    QStringView View(int row) const;
+    const Run& RunOf(int row) const;
+    void AddRun(int firstRow, const HtmlListGeometry& geometry);
+    int Measure(int row) const;
 
-    std::vector<Item> items_;
-    mutable QCache<int, HtmlListDocument> drawn_{kDrawnPlainItems};
+    HtmlListQuestionLimits limits_;
+    QString text_;
+    mutable std::vector<Row> rows_;  // heights filled in as measured
+    std::vector<Run> runs_;
+    int committed_ = 0;
+    mutable HtmlListPictures pictures_;
+    mutable QHash<int, QString> spoken_;  // of markup rows, once asked
+    mutable QCache<int, HtmlListDocument> drawn_{kDrawnItems};
 };
 
 }  // namespace vorpex::ui

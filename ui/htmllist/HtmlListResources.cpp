@@ -1,9 +1,15 @@
 #include "ui/htmllist/HtmlListResources.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
 
+#include "engine/FileSource.h"
 #include "ui/htmllist/HtmlListLinks.h"
 
 namespace vorpex::ui {
@@ -41,11 +47,44 @@ bool IsLocalPictureName(const QString& name) {
     return !LocalPath(name).isEmpty();
 }
 
-QImage LoadLocalPicture(const QString& name) {
+std::optional<PictureFile> ReadLocalPictureFile(const QString& name) {
     const QString path = LocalPath(name);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-    QImageReader reader(path);
-    return reader.read();
+    if (path.isEmpty()) return std::nullopt;
+    try {
+        // The test reader's own file source: regular files only, opened without waiting.
+        const auto file = OpenFileSource(std::filesystem::path(path.toStdU16String()));
+        if (file->Size() > static_cast<std::uint64_t>(kMaxPictureFileBytes)) return std::nullopt;
+        QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const std::size_t n = file->Read(bytes.data() + got, bytes.size() - got);
+            if (n == 0) break;
+            got += static_cast<qsizetype>(n);
+        }
+        bytes.truncate(got);
+        const QFileInfo info(path);
+        return PictureFile{info.canonicalFilePath() + u'\n' + QString::number(info.size()) + u'\n' +
+                               QString::number(info.lastModified().toMSecsSinceEpoch()),
+                           std::move(bytes)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+DecodedPicture DecodePicture(const QByteArray& bytes, int maxSide, qint64 maxPixels) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize natural = reader.size();
+    if (!natural.isValid() || natural.isEmpty()) return {};
+    const QSize decoded(std::min(natural.width(), maxSide), std::min(natural.height(), maxSide));
+    if (qint64{decoded.width()} * decoded.height() > maxPixels) return {};
+    if (decoded != natural) reader.setScaledSize(decoded);
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    return {natural, std::move(image)};
 }
 
 }  // namespace vorpex::ui

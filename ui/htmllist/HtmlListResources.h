@@ -1,17 +1,39 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <optional>
 
 namespace vorpex::ui {
 
 // Whether a picture named in an answer may be read: a local file only. Web addresses,
-// any other scheme and network shares ("//host/...", "\\host\...") are refused, so a
-// test file never makes the program reach out to the network.
+// any other scheme and network shares ("//host/...", "\\host\...", "file://host/...") are
+// refused, so a test file never makes the program reach out to the network.
 bool IsLocalPictureName(const QString& name);
 
-// The picture, or a null image when the name is refused or the file is not a readable
-// regular file (a device or a pipe would block the window).
-QImage LoadLocalPicture(const QString& name);
+// A picture file far beyond any real one; a larger file is not read at all.
+inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
+
+// The bytes of a picture file as read once, with what tells one file from another.
+struct PictureFile {
+    QString identity;  // the same for every name of the same file, as it is now
+    QByteArray bytes;
+};
+
+// The named file when the name is a local one and the file a regular one of at most
+// kMaxPictureFileBytes; nullopt otherwise. Never blocks: a pipe or a device is refused
+// without being waited on.
+std::optional<PictureFile> ReadLocalPictureFile(const QString& name);
+
+// A decoded picture: its own size, and its pixels at most maxSide a side (a larger one is
+// decoded scaled down to that). Null, with an invalid size, when the bytes are no picture
+// or its pixels would be more than maxPixels; the size is read before anything is decoded.
+struct DecodedPicture {
+    QSize natural;
+    QImage image;
+};
+DecodedPicture DecodePicture(const QByteArray& bytes, int maxSide, qint64 maxPixels);
 
 }  // namespace vorpex::ui

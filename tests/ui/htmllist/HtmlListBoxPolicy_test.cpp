@@ -46,13 +46,15 @@ TEST(HtmlListPictureNames, OnlyRegularFilesAreRead) {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::green);
     ASSERT_TRUE(picture.save(png));
-    EXPECT_EQ(LoadLocalPicture(png).size(), QSize(3, 2));
-    EXPECT_TRUE(LoadLocalPicture(dir.filePath(QStringLiteral("missing.png"))).isNull());
-    EXPECT_TRUE(LoadLocalPicture(dir.path()).isNull());
+    const auto file = ReadLocalPictureFile(png);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(DecodePicture(file->bytes, 100, 100).image.size(), QSize(3, 2));
+    EXPECT_FALSE(ReadLocalPictureFile(dir.filePath(QStringLiteral("missing.png"))));
+    EXPECT_FALSE(ReadLocalPictureFile(dir.path()));
     // A pipe nobody writes to would block the window for good.
     const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    EXPECT_TRUE(LoadLocalPicture(fifo).isNull());
+    EXPECT_FALSE(ReadLocalPictureFile(fifo));
 }
 
 }  // namespace

@@ -91,12 +91,10 @@ class HtmlListBoxTest : public ::testing::Test {
         return *list_;
     }
 
-    QPoint RowCentre(int row) const {
-        return list_->visualRect(list_->model()->index(row, 0)).center();
-    }
+    QPoint RowCentre(int row) const { return list_->visualRect(list_->IndexOf(row)).center(); }
     // A point inside the first word of a row's text.
     QPoint RowStart(int row) const {
-        const QRect rect = list_->visualRect(list_->model()->index(row, 0));
+        const QRect rect = list_->visualRect(list_->IndexOf(row));
         return rect.topLeft() + QPoint(6, 2 + LineHeight() / 2);
     }
 
@@ -182,7 +180,7 @@ TEST_F(HtmlListBoxTest, RowIsItsTextPlusFourWrappingAtSpaces) {
 
     // The view lays its rows out at the measured heights.
     for (int row = 0; row < list.Count(); ++row) {
-        EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), list.RowHeight(row));
+        EXPECT_EQ(list.visualRect(list.IndexOf(row)).height(), list.RowHeight(row));
     }
 }
 
@@ -222,7 +220,7 @@ TEST_F(HtmlListBoxTest, RowsKeepTheirMeasuredHeightWhenTheListResizes) {
     list.resize(600, 300);
     QApplication::processEvents();
     EXPECT_EQ(list.RowHeight(0), measured);
-    EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), measured);
+    EXPECT_EQ(list.visualRect(list.IndexOf(0)).height(), measured);
 
     // Clear starts afresh: the next item is measured at the new width.
     list.Clear();
@@ -253,9 +251,9 @@ TEST_F(HtmlListBoxTest, PlainRowsAreDrawnAsTheyWereMeasured) {
     changed.setFont(larger);
     QApplication::processEvents();
 
-    const QRect row = lists[0]->visualRect(lists[0]->model()->index(0, 0));
+    const QRect row = lists[0]->visualRect(lists[0]->IndexOf(0));
     ASSERT_GT(row.height(), 2 * LineHeight());
-    EXPECT_EQ(changed.visualRect(changed.model()->index(0, 0)).height(), row.height());
+    EXPECT_EQ(changed.visualRect(changed.IndexOf(0)).height(), row.height());
     EXPECT_EQ(changed.viewport()->grab(row).toImage(), lists[0]->viewport()->grab(row).toImage());
 }
 
@@ -392,7 +390,7 @@ TEST_F(HtmlListBoxTest, TakesFocusByTabAndClickWithoutPickingAnAnswer) {
 
     button->setFocus();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(1, 0)).center());
+                      list->visualRect(list->IndexOf(1)).center());
     EXPECT_TRUE(list->hasFocus());
     EXPECT_EQ(list->CurrentRow(), 1);
 }
@@ -410,7 +408,7 @@ TEST_F(HtmlListBoxTest, SelectedRowIsDrawnInHighlightColoursAndTheFocusedOneFram
     const QPalette palette = list.palette();
     const QColor text = palette.color(QPalette::Text);
     const QColor highlightedText = palette.color(QPalette::HighlightedText);
-    const auto rowRect = [&](int row) { return list.visualRect(list.model()->index(row, 0)); };
+    const auto rowRect = [&](int row) { return list.visualRect(list.IndexOf(row)); };
     const QRect selected = rowRect(1).adjusted(1, 1, -1, -1);
     const QRect plain = rowRect(2).adjusted(1, 1, -1, -1);
 
@@ -540,7 +538,7 @@ TEST_F(HtmlListBoxTest, PicturesFromTheNetworkAreNeverAskedFor) {
     // A refused picture leaves its place empty: no stand-in icon either.
     const QColor base = list.palette().color(QPalette::Base);
     for (int row = 0; row < 5; ++row) {
-        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        const QRect rect = list.visualRect(list.IndexOf(row));
         EXPECT_FALSE(HasOtherPixel(image, rect, base)) << row;
     }
 
@@ -573,7 +571,7 @@ TEST_F(HtmlListBoxTest, LocalPicturesShow) {
     list.clearFocus();
     QApplication::processEvents();  // the view lays its items out when it gets to it
     const QImage image = list.viewport()->grab().toImage();
-    EXPECT_TRUE(HasPixel(image, list.visualRect(list.model()->index(0, 0)), QColor(0, 0, 255)));
+    EXPECT_TRUE(HasPixel(image, list.visualRect(list.IndexOf(0)), QColor(0, 0, 255)));
 }
 
 // --- screen readers ----------------------------------------------------------------------
