@@ -3,23 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BlankLines.h"
-#include "PodList.h"
+#include "LineDirectory.h"
 #include "RawBuffer.h"
 #include "TestText.h"
 
 namespace vorpex {
 
 // Turns raw file bytes into a TestText in one pass, piece by piece as they are read:
-// each piece is placed at ReadPtr(), where it stays, and is indexed while it is still in
-// the cache. The bytes are never moved; each line is known by where its break begins.
+// each piece is placed at ReadPtr(), where it stays, and is counted while it is still in
+// the cache. The bytes are never moved.
 class LineSplitter {
   public:
     // Room for `expected` raw bytes without growing.
     explicit LineSplitter(std::size_t expected);
 
     char* ReadPtr() { return buffer_.Data() + read_; }
-    std::size_t Space() const { return buffer_.Capacity() - read_; }
+    std::size_t Space() const { return buffer_.Capacity() - TestText::kPadding - read_; }
     void Grow(std::size_t expected);
 
     // Takes the n bytes just placed at ReadPtr(). Throws TestFileError once the raw
@@ -31,30 +30,24 @@ class LineSplitter {
 
     TestText Finish() &&;
 
-    struct BlockIndexer;
+    // The running counts of the split, kept in registers while a run of blocks is split.
+    struct Counter;
 
   private:
     void SplitBlocks();
-    // Where the index of `blocks` more blocks goes, and the state it starts from.
-    BlockIndexer Indexer(std::size_t blocks);
-    void Indexed(const BlockIndexer& ix);
-    void SizeLists();
+    void SplitLastBlock(std::size_t length, bool entryWritten);
 
     RawBuffer buffer_;
-    OffsetList ends_;
-    BlankLines::Words blankWords_;
-    std::size_t expected_;     // the size of the text, as far as it is known
-    std::size_t read_ = 0;     // bytes placed in the buffer
-    std::size_t split_ = 0;    // bytes indexed, whole blocks until the end
-    std::size_t textEnd_ = 0;  // where the text stops, once Ended()
+    LineDirectory::Entries entries_;
+    std::size_t read_ = 0;      // bytes placed in the buffer
+    std::size_t split_ = 0;     // bytes counted, whole blocks until the end
+    std::size_t textEnd_ = 0;   // where the text stops, once Ended()
+    std::uint64_t lines_ = 0;   // line ends before split_
+    std::uint64_t blanks_ = 0;  // blank-line ends before split_
     // Bit 0 of each: what the byte just before split_ was.
     std::uint64_t afterCr_ = 0;
     std::uint64_t atLineStart_ = 1;  // a break, or the start of the text
-    // The blank-line flags not yet stored as a whole word: the low blankBitsUsed_ bits.
-    std::uint64_t blankBits_ = 0;
-    unsigned blankBitsUsed_ = 0;
     bool ended_ = false;
-    bool sized_ = false;
 };
 
 }  // namespace vorpex

@@ -52,6 +52,4 @@ class PodList {
     std::size_t size_ = 0;
 };
 
-using OffsetList = PodList<std::uint32_t>;
-
 }  // namespace vorpex

@@ -18,12 +18,13 @@ namespace {
 // Below this the heap is as good; above it a mapping can be moved by mremap and backed
 // by huge pages, which matters for the zeroing and fault cost of a 100 MB test.
 constexpr std::size_t kMapThreshold = std::size_t{1} << 20;
-// Mappings are whole huge pages, placed on a huge-page boundary, so that none of them is
-// left to small pages at its ends.
+// Mappings start on a huge-page boundary so that every whole huge page of them can be
+// one, and end on a small page, so that the last partial one costs only what it holds.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kPage = std::size_t{4} << 10;
 
 std::size_t MappedLength(std::size_t bytes) {
-    return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    return (bytes + kPage - 1) & ~(kPage - 1);
 }
 
 char* MapBytes(std::size_t bytes) {

@@ -104,10 +104,11 @@ void TestRun::ClearAnswers() {
 
 void TestRun::ShowQuestion() {
     ClearAnswers();
-    const std::size_t j = text_.QuestionTextLine(questionIndex_);
+    TestText::Cursor file = text_.LinesFrom(text_.QuestionTextLine(questionIndex_));
+    const std::string_view questionText = file.Next();
     std::vector<std::string_view> lines;
-    for (std::size_t a = j + 1; a < text_.LineCount(); ++a) {
-        const std::string_view line = text_.Line(a);
+    while (!file.AtEnd()) {
+        const std::string_view line = file.Next();
         if (line.empty()) break;
         lines.push_back(line);
     }
@@ -134,7 +135,7 @@ void TestRun::ShowQuestion() {
     status += OwnText(texts::kStatusAnswers);
     AppendDecimal(status, rightCount_);
     effects_.SetStatus(status);
-    effects_.SetQuestionText(text_.Line(j));
+    effects_.SetQuestionText(questionText);
     ++questionIndex_;
 }
 

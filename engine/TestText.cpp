@@ -1,18 +1,41 @@
 #include "TestText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
+#include "ByteScan.h"
 #include "EncodingDetector.h"
 #include "FileErrors.h"
+#include "LineMasks.h"
 #include "LineSplitter.h"
 #include "Utf8.h"
 
 namespace vorpex {
 
-TestText::TestText(RawBuffer buffer, OffsetList ends, BlankLines blanks)
-    : buffer_(std::move(buffer)), ends_(std::move(ends)), blanks_(std::move(blanks)) {}
+namespace {
+
+// A line end is looked for this far ahead before the directory is asked instead, so a
+// walk over short lines never searches and a walk past a long one never crawls.
+constexpr std::size_t kNearScan = 4 * 64;
+
+bool IsBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+TestText::TestText(RawBuffer buffer, std::size_t textEnd, LineDirectory directory)
+    : buffer_(std::move(buffer)), textEnd_(textEnd), directory_(std::move(directory)) {
+    const char* const text = Text();
+    lineCount_ = directory_.LineEnds();
+    // Text after the last break is a line; a final break opens none.
+    if (textEnd_ != 0 && !IsBreak(text[textEnd_ - 1])) ++lineCount_;
+    std::size_t blanks = directory_.BlankEnds();
+    if (blanks != 0 && Line(lineCount_ - 1).empty()) --blanks;
+    blankCount_ = static_cast<std::int32_t>(blanks);
+}
 
 TestText TestText::FromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
@@ -36,39 +59,91 @@ TestText TestText::FromBytes(std::string bytes) {
     return text;
 }
 
-std::size_t TestText::LineCount() const {
-    return ends_.Size();
-}
-
 std::string_view TestText::Line(std::size_t i) const {
-    if (i >= LineCount()) return {};
-    const char* const text = buffer_.Data();
-    std::size_t start = 0;
-    if (i != 0) {
-        // Past the break before it. A CR there is followed by a byte of the text, for a
-        // CR at the very end opens no line.
-        const std::size_t br = ends_[i - 1];
-        start = br + (text[br] == '\r' && text[br + 1] == '\n' ? 2 : 1);
-    }
-    const std::string_view line(text + start, ends_[i] - start);
-    if (line.size() <= kMaxLineLength) return line;
-    if (encoding_ == TextEncoding::Utf8)
-        return line.substr(0, Utf8PrefixLength(line, kMaxLineLength));
-    return line.substr(0, kMaxLineLength);
+    if (i >= lineCount_) return {};
+    const std::size_t start = i == 0 ? 0 : AfterBreak(LineEndAt(i - 1));
+    return Cut(start, EndOfLine(start, i));
 }
 
-std::int32_t TestText::BlankCount() const {
-    std::size_t blanks = blanks_.Count();
-    if (blanks != 0 && blanks_.IsBlank(LineCount() - 1)) --blanks;
-    return static_cast<std::int32_t>(blanks);
+TestText::Cursor TestText::LinesFrom(std::size_t line) const {
+    if (line >= lineCount_) return Cursor(this, lineCount_, textEnd_);
+    return Cursor(this, line, line == 0 ? 0 : AfterBreak(LineEndAt(line - 1)));
+}
+
+std::string_view TestText::Cursor::Next() {
+    if (AtEnd()) return {};
+    const std::size_t end = text_->EndOfLine(start_, line_);
+    const std::string_view line = text_->Cut(start_, end);
+    start_ = end < text_->textEnd_ ? text_->AfterBreak(end) : end;
+    ++line_;
+    return line;
 }
 
 std::size_t TestText::QuestionTextLine(std::int32_t k) const {
     if (k == 0) return 0;
     // The walk stops just after the k-th blank line; a count it never reaches (more
     // than there are blank lines, or below zero) runs it to the end.
-    if (k < 0 || static_cast<std::size_t>(k) > blanks_.Count()) return LineCount();
-    return blanks_.Find(static_cast<std::size_t>(k) - 1) + 1;
+    if (k < 0 || static_cast<std::size_t>(k) > directory_.BlankEnds()) return lineCount_;
+    const std::size_t j = static_cast<std::size_t>(k) - 1;
+    const std::size_t span = directory_.SpanOfBlankEnd(j);
+    std::size_t blankLine = directory_.LinesBefore(span);
+    SelectInSpan(span, j - directory_.BlanksBefore(span), true, &blankLine);
+    return blankLine + 1;
+}
+
+std::size_t TestText::LineEndAt(std::size_t i) const {
+    const std::size_t span = directory_.SpanOfLineEnd(i);
+    return SelectInSpan(span, i - directory_.LinesBefore(span), false, nullptr);
+}
+
+std::size_t TestText::EndOfLine(std::size_t start, std::size_t line) const {
+    // A line starts just past a break, so the first CR or LF from its start is its end.
+    const char* const text = Text();
+    for (std::size_t at = start; at < textEnd_ && at - start < kNearScan; at += 64) {
+        const std::uint64_t breaks = BreakMask64(text + at);  // reads into the padding
+        if (breaks != 0) return std::min(at + std::countr_zero(breaks), textEnd_);
+    }
+    if (start >= textEnd_ || line >= directory_.LineEnds()) return textEnd_;
+    return LineEndAt(line);
+}
+
+std::size_t TestText::AfterBreak(std::size_t at) const {
+    const char* const text = Text();
+    return at + (text[at] == '\r' && text[at + 1] == '\n' ? 2 : 1);
+}
+
+std::string_view TestText::Cut(std::size_t start, std::size_t end) const {
+    const std::string_view line(Text() + start, end - start);
+    if (line.size() <= kMaxLineLength) return line;
+    if (encoding_ == TextEncoding::Utf8)
+        return line.substr(0, Utf8PrefixLength(line, kMaxLineLength));
+    return line.substr(0, kMaxLineLength);
+}
+
+std::size_t TestText::SelectInSpan(std::size_t span, std::size_t r, bool blank,
+                                   std::size_t* linesBefore) const {
+    const char* const text = Text();
+    std::size_t at = span * LineDirectory::kSpan;
+    std::uint64_t afterCr = at != 0 && text[at - 1] == '\r';
+    std::uint64_t atLineStart = at == 0 || IsBreak(text[at - 1]);
+    for (;; at += 64) {
+        const BlockMasks m = ScanBlock(text + at);
+        const LineMasks l = LineMasksOf(m, afterCr, atLineStart);
+        const std::uint64_t wanted = blank ? l.blankEnds : l.ends;
+        const auto here = static_cast<std::size_t>(std::popcount(wanted));
+        if (r < here) {
+            const unsigned bit = SelectBit(wanted, static_cast<unsigned>(r));
+            if (linesBefore != nullptr) {
+                const std::uint64_t below = (std::uint64_t{1} << bit) - 1;
+                *linesBefore += static_cast<std::size_t>(std::popcount(l.ends & below));
+            }
+            return at + bit;
+        }
+        r -= here;
+        if (linesBefore != nullptr) *linesBefore += static_cast<std::size_t>(std::popcount(l.ends));
+        afterCr = m.cr >> 63;
+        atLineStart = (m.cr | m.lf) >> 63;
+    }
 }
 
 }  // namespace vorpex

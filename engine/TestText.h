@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "BlankLines.h"
-#include "PodList.h"
+#include "LineDirectory.h"
 #include "RawBuffer.h"
 #include "TextEncoding.h"
 
@@ -14,9 +13,9 @@ namespace vorpex {
 
 class LineSplitter;
 
-// The loaded file's lines: the bytes as read, breaks and all, with the place each line's
-// break begins, plus the positions of the blank lines so that any question is found
-// without walking the file.
+// The loaded file's lines: the bytes as read, breaks and all, and a directory of how many
+// lines and blank lines end before each span of them, so that any line or question is
+// found without walking the file, at a cost of bits per byte rather than bytes per line.
 class TestText {
   public:
     // In characters: bytes for Windows-1251, whole characters for UTF-8.
@@ -24,6 +23,25 @@ class TestText {
     // Raw bytes a text may hold: keeps every offset and every count in a signed 32-bit
     // integer, as the run's counters are.
     static constexpr std::size_t kMaxBytes = 0x7FFFFFFF;
+    // Bytes past the text's end that lookups may read: never a break.
+    static constexpr std::size_t kPadding = 128;
+
+    // The lines from one on, in order, each found from where the one before ended.
+    class Cursor {
+      public:
+        bool AtEnd() const { return text_ == nullptr || line_ >= text_->lineCount_; }
+        // The line at the cursor, then moves past it; empty at the end.
+        std::string_view Next();
+
+      private:
+        friend class TestText;
+        Cursor(const TestText* text, std::size_t line, std::size_t start)
+            : text_(text), line_(line), start_(start) {}
+
+        const TestText* text_;
+        std::size_t line_;
+        std::size_t start_;  // where line_ begins in the text
+    };
 
     TestText() = default;
 
@@ -37,11 +55,12 @@ class TestText {
     TextEncoding Encoding() const { return encoding_; }
     void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
 
-    std::size_t LineCount() const;
+    std::size_t LineCount() const { return lineCount_; }
     std::string_view Line(std::size_t i) const;  // empty beyond the last line
+    Cursor LinesFrom(std::size_t line) const;
 
     // Blank lines other than the last line: the number of questions less one.
-    std::int32_t BlankCount() const;
+    std::int32_t BlankCount() const { return blankCount_; }
 
     // The line holding question k's text, exactly as walking the lines from 0 and
     // counting blank lines finds it (LineCount() when the walk runs out).
@@ -49,11 +68,27 @@ class TestText {
 
   private:
     friend class LineSplitter;
-    TestText(RawBuffer buffer, OffsetList ends, BlankLines blanks);
+    // `buffer` holds the text, then kPadding bytes that are not breaks.
+    TestText(RawBuffer buffer, std::size_t textEnd, LineDirectory directory);
 
-    RawBuffer buffer_;  // the text up to its end (the first NUL or the end of the file)
-    OffsetList ends_;   // per line: where its break begins, or the end of the text
-    BlankLines blanks_;
+    const char* Text() const { return buffer_.Data(); }
+    // Where line end number i lies (i < directory_.LineEnds()).
+    std::size_t LineEndAt(std::size_t i) const;
+    // Where the line that starts at `start`, number `line`, ends: its break or the end.
+    std::size_t EndOfLine(std::size_t start, std::size_t line) const;
+    // Where the line after the break at `at` starts.
+    std::size_t AfterBreak(std::size_t at) const;
+    std::string_view Cut(std::size_t start, std::size_t end) const;
+    // The place of the r-th end (of a blank line when `blank`) from the span's start;
+    // adds the line ends before it to *linesBefore when given.
+    std::size_t SelectInSpan(std::size_t span, std::size_t r, bool blank,
+                             std::size_t* linesBefore) const;
+
+    RawBuffer buffer_;
+    std::size_t textEnd_ = 0;  // the first NUL or the end of the file
+    LineDirectory directory_;
+    std::size_t lineCount_ = 0;
+    std::int32_t blankCount_ = 0;
     TextEncoding encoding_ = TextEncoding::Windows1251;
 };
 

@@ -112,13 +112,29 @@ void ExpectSameAsReference(const std::string& bytes) {
     EXPECT_EQ(text.BlankCount(), ReferenceBlankCount(expected));
 }
 
+// A walk from any line reads what Line() reads, past long lines and span ends alike.
+void ExpectWalksAsLines(const TestText& text, std::size_t from) {
+    TestText::Cursor cursor = text.LinesFrom(from);
+    for (std::size_t i = from; i < text.LineCount(); ++i) {
+        ASSERT_FALSE(cursor.AtEnd()) << "line " << i;
+        ASSERT_EQ(cursor.Next(), text.Line(i)) << "line " << i;
+    }
+    EXPECT_TRUE(cursor.AtEnd());
+    EXPECT_EQ(cursor.Next(), "");
+}
+
 TEST(ReadingRandom, MatchesTheReferenceModel) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const std::size_t size = round < 250 ? static_cast<std::size_t>(rng() % 3000)
                                              : 200000 + static_cast<std::size_t>(rng() % 400000);
-        ExpectSameAsReference(RandomBytes(rng, size));
+        const std::string bytes = RandomBytes(rng, size);
+        ExpectSameAsReference(bytes);
+        const TestText text = TestText::FromBytes(bytes);
+        ExpectWalksAsLines(text, 0);
+        if (text.LineCount() != 0) ExpectWalksAsLines(text, rng() % text.LineCount());
+        ExpectWalksAsLines(text, text.LineCount() + 1);
     }
 }
 
