@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/RegIniFile.h"
+#include "ui/MainWindowSizes.h"
 
 namespace vorpex::app {
 
@@ -10,10 +11,10 @@ namespace vorpex::app {
 inline constexpr std::string_view kPlacementKey = "Software\\Quarnel\\";
 inline constexpr std::string_view kPlacementSection = "vorpex";
 
-inline constexpr int kDesignWidth = 552;
-inline constexpr int kDesignHeight = 475;
-inline constexpr int kMinimumWidth = 500;
-inline constexpr int kMinimumHeight = 475;
+using ui::kDesignHeight;
+using ui::kDesignWidth;
+using ui::kMinimumHeight;
+using ui::kMinimumWidth;
 
 // The main window as the placement sees it: outer sizes in pixels.
 class PlacementTarget {

@@ -11,10 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -72,7 +70,8 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      run_(*this, answerOrder) {
+      run_(*this, answerOrder),
+      outer_(*this, kMinimumOuterSize) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
     setWindowIcon(ProgramIcon());
@@ -116,7 +115,6 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     connect(Next, &QPushButton::clicked, this, &TForm1::NextClick);
     connect(Image3, &PictureButton::clicked, this, &TForm1::Image3Click);
 
-    setMinimumSize(kMinimumOuterSize);
     SetOuterSize(kDefaultOuterSize);
     FormCreate();
 }
@@ -302,82 +300,12 @@ void TForm1::EnterPressed() {
 
 // Size and place ------------------------------------------------------------------------
 
-QSize TForm1::FrameExtra() const {
-    return frameGeometry().size() - geometry().size();
-}
-
-QSize TForm1::OuterSize() const {
-    // Maximised before its frame was known: the size it comes back to is still pending.
-    if (requestedOuter_.isValid() && (isMaximized() || isMinimized())) return requestedOuter_;
-    const QSize client = isMaximized() || isMinimized() ? normalGeometry().size() : size();
-    return client + FrameExtra();
-}
-
-void TForm1::SetOuterSize(QSize outer) {
-    // No window is larger than the desktop it lives on; a stored size beyond that would
-    // leave nothing that can be drawn.
-    const QSize largest = screen()->virtualSize() + FrameExtra();
-    requestedOuter_ =
-        outer.expandedTo(kMinimumOuterSize).boundedTo(largest.expandedTo(kMinimumOuterSize));
-    resize(requestedOuter_ - FrameExtra());
-}
-
 void TForm1::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TForm1::IsMaximised() const {
     return isMaximized();
-}
-
-void TForm1::setVisible(bool visible) {
-    if (visible && !shownOnce_) {
-        shownOnce_ = true;
-        CentreOnScreen();
-    }
-    QWidget::setVisible(visible);
-}
-
-void TForm1::CentreOnScreen() {
-    const QRect desktop = screen()->availableGeometry();
-    const QSize outer = OuterSize();
-    move(desktop.x() + (desktop.width() - outer.width()) / 2,
-         desktop.y() + (desktop.height() - outer.height()) / 2);
-}
-
-void TForm1::FollowFrame() {
-    // The frame is known only once the window is on screen. The sizes are outer sizes, so
-    // the client area gives way to it.
-    const QSize extra = FrameExtra();
-    if (extra == frameExtra_) return;
-    frameExtra_ = extra;
-    setMinimumSize(kMinimumOuterSize - extra);
-    ApplyRequestedOuter(false);
-}
-
-void TForm1::ApplyRequestedOuter(bool restored) {
-    // A window first shown maximised takes its stored size when it is restored. Until
-    // then the frame may still be on its way; once restored, the size is the user's.
-    if (!requestedOuter_.isValid() || isMaximized() || isMinimized()) return;
-    resize(requestedOuter_ - frameExtra_);
-    if (restored || !frameExtra_.isNull()) requestedOuter_ = QSize();
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        QTimer::singleShot(0, this, [this] { ApplyRequestedOuter(isVisible()); });
-    }
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FollowFrame();
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    FollowFrame();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

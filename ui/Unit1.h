@@ -8,6 +8,8 @@
 
 #include "engine/TestEffects.h"
 #include "engine/TestRun.h"
+#include "ui/MainWindowSizes.h"
+#include "ui/OuterGeometry.h"
 
 class QFileDialog;
 class QLabel;
@@ -35,8 +37,8 @@ class TForm3;
 class TForm1 : public QWidget, private TestEffects {
     Q_OBJECT
   public:
-    static constexpr QSize kDefaultOuterSize{552, 475};
-    static constexpr QSize kMinimumOuterSize{500, 475};
+    static constexpr QSize kDefaultOuterSize{kDesignWidth, kDesignHeight};
+    static constexpr QSize kMinimumOuterSize{kMinimumWidth, kMinimumHeight};
 
     // firstArgument: the program's first command-line argument ("/not" turns the
     // wrong-answer dialog off). hooks may be null. answerOrder, when set, shuffles each
@@ -67,19 +69,14 @@ class TForm1 : public QWidget, private TestEffects {
 
     // The size with the window's frame, as the placement store keeps it; for a maximised
     // or minimised window, its normal size.
-    QSize OuterSize() const;
-    void SetOuterSize(QSize outer);  // never below kMinimumOuterSize
+    QSize OuterSize() const { return outer_.OuterSize(); }
+    void SetOuterSize(QSize outer) { outer_.SetOuterSize(outer); }  // never below the minimum
     void Maximise();
     bool IsMaximised() const;
 
-    void setVisible(bool visible) override;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
   private:
     // TestEffects
@@ -109,10 +106,6 @@ class TForm1 : public QWidget, private TestEffects {
     void BuildButtonBar();
     void EnterPressed();
     bool ConfirmNewTest();
-    QSize FrameExtra() const;
-    void FollowFrame();
-    void ApplyRequestedOuter(bool restored);
-    void CentreOnScreen();
     void LayOut();
     QString Decoded(std::string_view text) const;
     void SetText(QLabel* label, std::string_view text) const;
@@ -124,6 +117,7 @@ class TForm1 : public QWidget, private TestEffects {
     TForm3* wrong_ = nullptr;
     TestRun run_;
     TextEncoding encoding_ = TextEncoding::Windows1251;
+    OuterGeometry outer_;
 
     QWidget* Panel2;
     Picture* Image1;
@@ -146,10 +140,6 @@ class TForm1 : public QWidget, private TestEffects {
     QLabel* Status;
     QFileDialog* OpenDialog1;
     QString lastFile_;
-
-    QSize frameExtra_;      // the frame as last seen
-    QSize requestedOuter_;  // applied again once the frame is known
-    bool shownOnce_ = false;
 };
 
 }  // namespace vorpex::ui

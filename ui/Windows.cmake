@@ -9,6 +9,8 @@ add_library(vorpex_ui STATIC
     Fonts.cpp Fonts.h
     LinkLabel.cpp LinkLabel.h
     MainFormHooks.h
+    MainWindowSizes.h
+    OuterGeometry.cpp OuterGeometry.h
     Picture.cpp Picture.h
     PictureButton.cpp PictureButton.h
     PictureFile.cpp PictureFile.h
@@ -16,6 +18,7 @@ add_library(vorpex_ui STATIC
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
     Unit3.cpp Unit3.h
+    WindowFrame.cpp WindowFrame.h
 )
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}

@@ -113,5 +113,35 @@ TEST_F(FramePlacementTest, AnOrdinaryStartOpensAtTheStoredOuterSizeCentredAndSto
     }
 }
 
+TEST_F(FramePlacementTest, AMaximisedStartRestoresToTheStoredOuterSizeCentred) {
+    WriteDefaultTest();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        WriteSettings("\"Width\"=\"700\"\n\"Height\"=\"600\"\n\"winmax\"=\"1\"");
+        StartAndShow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMaximized(); }, 3000));
+        form->showNormal();
+        EXPECT_TRUE(OuterBecomes({700, 600})) << Outer().width() << 'x' << Outer().height();
+        EXPECT_TRUE(CentredSoon()) << Outer().x() << ',' << Outer().y();
+        CloseAndExpectStored("700", "600");
+    }
+}
+
+TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        driver.Then([](QWidget& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            files->reject();
+        });
+        StartAndShow();
+        EXPECT_TRUE(driver.AllHandled());
+        EXPECT_TRUE(OuterBecomes({552, 475})) << Outer().width() << 'x' << Outer().height();
+        EXPECT_TRUE(CentredSoon()) << Outer().x() << ',' << Outer().y();
+        CloseAndExpectStored("552", "475");
+    }
+}
+
 }  // namespace
 }  // namespace vorpex::app

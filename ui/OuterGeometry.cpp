@@ -1,0 +1,136 @@
+#include "ui/OuterGeometry.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "ui/WindowFrame.h"
+
+namespace vorpex::ui {
+
+namespace {
+
+// A window manager may refuse a size (a screen too small for the minimum): after this
+// many tries the window keeps what it was given.
+constexpr int kMaxAttempts = 8;
+
+}  // namespace
+
+OuterGeometry::OuterGeometry(QWidget& window, QSize minimumOuter)
+    : window_(window), minimumOuter_(minimumOuter) {
+    window_.installEventFilter(this);
+    window_.setMinimumSize(minimumOuter_);
+}
+
+QPoint OuterGeometry::CentredOn(const QRect& desktop, QSize outer) {
+    const int x = desktop.x() + (desktop.width() - outer.width()) / 2;
+    const int y = desktop.y() + (desktop.height() - outer.height()) / 2;
+    return {std::max(x, desktop.left()), std::max(y, desktop.top())};
+}
+
+bool OuterGeometry::IsNormal() const {
+    return (window_.windowState() &
+            (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
+}
+
+QSize OuterGeometry::OuterSize() const {
+    if (wanted_.isValid()) return wanted_;
+    const QSize client = IsNormal() ? window_.size() : window_.normalGeometry().size();
+    return client + frame_;
+}
+
+void OuterGeometry::SetOuterSize(QSize outer) {
+    // No window is larger than the desktop it lives on; a stored size beyond that would
+    // leave nothing that can be drawn.
+    const QSize largest = window_.screen()->virtualSize() + frame_;
+    const QSize bounded =
+        outer.expandedTo(minimumOuter_).boundedTo(largest.expandedTo(minimumOuter_));
+    const bool onScreen = window_.isVisible() && IsNormal() && !wanted_.isValid();
+    if (!onScreen) {
+        wanted_ = bounded;
+        attempts_ = 0;
+    }
+    Resize(bounded - frame_);
+}
+
+void OuterGeometry::Resize(QSize client) {
+    resizing_ = true;
+    window_.resize(client);
+    resizing_ = false;
+}
+
+void OuterGeometry::SetFrame(QSize frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    window_.setMinimumSize((minimumOuter_ - frame).expandedTo(QSize(0, 0)));
+}
+
+void OuterGeometry::Watch() {
+    QWindow* handle = window_.windowHandle();
+    if (handle == nullptr || handle == watched_) return;
+    if (watched_ != nullptr) watched_->removeEventFilter(this);
+    watched_ = handle;
+    handle->installEventFilter(this);
+}
+
+bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        switch (event->type()) {
+            case QEvent::Show:
+                Watch();
+                // Placed before it is mapped, by the frame it is expected to have; the
+                // window manager's frame may still change the client size afterwards.
+                if (centre_) {
+                    const QSize outer = OuterSize();
+                    window_.move(CentredOn(window_.screen()->availableGeometry(), outer));
+                }
+                break;
+            case QEvent::WinIdChange:
+                Watch();
+                break;
+            case QEvent::Resize:
+                // A size set by the program itself replaces the one still pending.
+                if (!event->spontaneous() && !resizing_ && wanted_.isValid() && IsNormal())
+                    wanted_ = window_.size() + frame_;
+                break;
+            default:
+                break;
+        }
+    } else if (watched == watched_) {
+        switch (event->type()) {
+            case QEvent::Expose:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                Follow();
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void OuterGeometry::Follow() {
+    // Only what the window system reports for a window on screen in the normal state
+    // tells the real frame; events of the window itself come from there.
+    if (!window_.isVisible() || !IsNormal() || watched_ == nullptr || !watched_->isExposed())
+        return;
+    SetFrame(FrameOf(window_));
+    if (!wanted_.isValid()) return;
+    const QSize client = wanted_ - frame_;
+    const QRect frameNow = watched_->frameGeometry();
+    const QPoint at =
+        centre_ ? CentredOn(window_.screen()->availableGeometry(), wanted_) : frameNow.topLeft();
+    if ((watched_->size() == client && frameNow.topLeft() == at) || ++attempts_ > kMaxAttempts) {
+        wanted_ = QSize();
+        centre_ = false;
+        return;
+    }
+    Resize(client);
+    if (centre_) window_.move(at);
+}
+
+}  // namespace vorpex::ui

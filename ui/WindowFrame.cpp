@@ -1,0 +1,18 @@
+#include "ui/WindowFrame.h"
+
+#include <QMargins>
+#include <QWidget>
+#include <QWindow>
+
+namespace vorpex::ui {
+
+QSize FrameOf(const QWidget& window) {
+    // The window's own margins are current; the widget's copy of them is refreshed only
+    // when the widget itself moves or is resized.
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return {};
+    const QMargins margins = handle->frameMargins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+}  // namespace vorpex::ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace vorpex::ui {
+
+// How much the window manager's frame adds to a top-level window's client size, as the
+// window system reports it now: nothing while the window has no frame yet.
+QSize FrameOf(const QWidget& window);
+
+}  // namespace vorpex::ui
