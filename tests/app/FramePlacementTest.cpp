@@ -143,5 +143,19 @@ TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred
     }
 }
 
+// Run with QT_SCALE_FACTOR=3 on the lane's 1280x1024 screen: 426x341 logical pixels, less
+// than the window's minimum.
+using ScaledScreenTest = FramePlacementTest;
+
+TEST_F(ScaledScreenTest, AWindowLargerThanTheScreenStartsAtItsTopLeft) {
+    WriteDefaultTest();
+    StartAndShow();
+    const QRect desktop = form->screen()->availableGeometry();
+    ASSERT_LT(desktop.width(), 500) << "not on a scaled screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer().topLeft() == desktop.topLeft(); }, 3000))
+        << Outer().x() << ',' << Outer().y();
+    EXPECT_TRUE(OuterBecomes({500, 475})) << Outer().width() << 'x' << Outer().height();
+}
+
 }  // namespace
 }  // namespace vorpex::app
