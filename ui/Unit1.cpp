@@ -243,6 +243,7 @@ bool TForm1::ConfirmNewTest() {
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::NonModal);
+    question_ = &box;
     QEventLoop wait;
     connect(&box, &QMessageBox::finished, &wait, &QEventLoop::quit);
     box.show();
@@ -283,6 +284,9 @@ bool TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
         event->accept();
+        // Closing the main window ends the program: an open question goes with it, as
+        // if answered No.
+        if (question_ != nullptr) question_->done(QMessageBox::No);
     } else {
         event->ignore();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 class QFileDialog;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 
@@ -140,6 +142,7 @@ class TForm1 : public QWidget, private TestEffects {
     QLabel* Status;
     QFileDialog* OpenDialog1;
     QString lastFile_;
+    QPointer<QMessageBox> question_;  // the new-test question while it is open
 };
 
 }  // namespace vorpex::ui

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "MainWindowFixture.h"
 
@@ -143,6 +145,29 @@ TEST_F(NewTestTest, WalkingToTheLastQuestionWhileAskedCancelsTheCommand) {
     Press(NextButton());
     EXPECT_EQ(Value("LabelCount"), QStringLiteral("3"));
     EXPECT_EQ(Value("LabelOtvet"), QStringLiteral("3"));
+}
+
+TEST_F(NewTestTest, ClosingTheMainWindowWhileAskedEndsTheProgramAsIfNo) {
+    Create();
+    ToSecondQuestion();
+    const Snapshot before = Take();
+    // The program ends when no window of it is left on screen.
+    QStringList leftOnScreen;
+    driver.Then([&](QWidget& box) {
+        ASSERT_TRUE(form->close());
+        QTimer::singleShot(100, &box, [&box, &leftOnScreen] {
+            for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (window->isVisible()) leftOnScreen << window->title();
+            }
+            // Were it left open, answer it so the test ends.
+            if (box.isVisible()) Answer(box, QMessageBox::No);
+        });
+    });
+    Press(NewTestButton());
+
+    EXPECT_TRUE(leftOnScreen.isEmpty()) << leftOnScreen.join(", ").toStdString();
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+    EXPECT_EQ(Take(), before);  // nothing was loaded
 }
 
 TEST_F(NewTestTest, OnTheResultsPageTheOpenDialogComesAtOnce) {
