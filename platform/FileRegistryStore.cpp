@@ -80,6 +80,7 @@ const FileRegistryStore::Snapshot& FileRegistryStore::Current() {
     using Status = RegularFileRead::Status;
     if (read.status == Status::Unchanged) return kept_;
     keptStamp_.reset();
+    kept_ = {};  // one parsed copy at a time
     switch (read.status) {
         case Status::Missing:
             kept_ = {FileState::Missing, {}};
@@ -90,7 +91,8 @@ const FileRegistryStore::Snapshot& FileRegistryStore::Current() {
         case Status::Unchanged:
         case Status::Read:
             try {
-                kept_ = {FileState::Parsed, ParseRegFile(read.bytes)};
+                kept_.document = ParseRegFile(read.bytes);
+                kept_.state = FileState::Parsed;
             } catch (const RegFileError&) {
                 kept_ = {FileState::Unparseable, {}};
             }

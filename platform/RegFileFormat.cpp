@@ -208,14 +208,17 @@ class Parser {
     RegistryKey* key_ = nullptr;  // valid until the next AddKey, which replaces it
 };
 
-std::string Decode(std::string_view bytes) {
+// The file as UTF-8: converted into `converted` when it is UTF-16, else the bytes as
+// they are, without a byte-order mark.
+std::string_view Decode(std::string_view bytes, std::string& converted) {
     if (bytes.starts_with("\xFF\xFE")) {
         auto text = Utf16LeBytesToUtf8(bytes.substr(2));
         if (!text) throw RegFileError(1, "the file is not valid UTF-16");
-        return std::move(*text);
+        converted = std::move(*text);
+        return converted;
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return std::string(bytes);
+    return bytes;
 }
 
 void CheckOneLine(std::string_view text) {
@@ -278,8 +281,8 @@ RegFileError::RegFileError(int line, const std::string& problem)
     : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line) {}
 
 RegistryDocument ParseRegFile(std::string_view bytes) {
-    const std::string text = Decode(bytes);
-    return Parser(text).Run();
+    std::string converted;
+    return Parser(Decode(bytes, converted)).Run();
 }
 
 std::string WriteRegFile(const RegistryDocument& document) {
