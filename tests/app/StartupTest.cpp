@@ -232,6 +232,25 @@ TEST_F(StartupTest, AnEndingSessionStoresNothing) {
     EXPECT_EQ(Stored("Height"), "480");
 }
 
+TEST_F(StartupTest, ASettingsFileThatIsAFifoHoldsUpNeitherTheStartNorTheClose) {
+    const QByteArray fifo = QFile::encodeName(store.FilePath());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    WriteDefaultTest();
+    Start();  // reading the FIFO would wait here for a writer that never comes
+    EXPECT_EQ(Question(), QStringLiteral("Первый?"));
+    EXPECT_EQ(form->OuterSize(), QSize(552, 475));
+    form->show();
+
+    // As for a file that cannot be read: the close fails and the window stays.
+    driver.Then(ExpectError(QStringLiteral("Failed to create key vorpex.")));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(driver.AllHandled());
+    EXPECT_TRUE(form->isVisible());
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));  // never replaced
+}
+
 // Also the picture the software centres show (the metainfo's screenshot).
 TEST_F(StartupTest, StartsOnTheDemoTestAsTheScreenshotShowsIt) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORPEX_DEMO_TEST), ProgramFile("vorpex.tst")));
