@@ -9,9 +9,9 @@
 
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
-#include "platform/PlatformError.h"
 #include "tests/platform/FileBytes.h"
 #include "tests/platform/RecordingRegistryStore.h"
+#include "tests/platform/SettingsTestSupport.h"
 
 namespace vorpex::app {
 namespace {
@@ -28,16 +28,7 @@ class RecordingWindow : public PlacementTarget {
     void Maximise() override { steps.push_back("maximise"); }
 };
 
-template <class F>
-std::string ThrownMessage(F&& action) {
-    try {
-        action();
-    } catch (const platform::PlatformError& e) {
-        return e.what();
-    }
-    return {};
-}
-
+using vorpex::testfiles::Failure;
 using vorpex::testfiles::ReadAll;
 using vorpex::testfiles::WriteAll;
 
@@ -83,7 +74,7 @@ TEST(WindowPlacement, StoredValuesGiveSizeAndState) {
         platform::FileRegistryStore store(path);
         platform::RegIniFile settings = OpenPlacementSettings(store);
         RecordingWindow window;
-        EXPECT_EQ(ThrownMessage([&] { RestorePlacement(settings, window); }), c.error)
+        EXPECT_EQ(Failure([&] { RestorePlacement(settings, window); }), c.error)
             << c.section.value_or("<no file>");
         EXPECT_EQ(window.steps, c.steps) << c.section.value_or("<no file>");
     }
@@ -145,7 +136,7 @@ TEST(WindowPlacement, FailedWriteStopsTheCloseAndTheNextCloseTriesAgain) {
     platform::RecordingRegistryStore store;
     platform::RegIniFile settings = OpenPlacementSettings(store);
     store.failingValues.insert("Height");
-    EXPECT_EQ(ThrownMessage([&] { SavePlacement(settings, false, 640, 480); }),
+    EXPECT_EQ(Failure([&] { SavePlacement(settings, false, 640, 480); }),
               "Failed to set data for 'Height'");
     EXPECT_EQ(Writes(store), (Steps{"write Software\\Quarnel\\vorpex winmax=0",
                                     "write Software\\Quarnel\\vorpex Height=480"}));
@@ -166,7 +157,7 @@ TEST(WindowPlacement, SettingsFolderThatCannotBeMadeFailsTheCloseUntilItCan) {
     platform::FileRegistryStore store(path);
     // The key cannot be created at start, so the section lives under the root.
     platform::RegIniFile settings = OpenPlacementSettings(store);
-    EXPECT_EQ(ThrownMessage([&] { SavePlacement(settings, false, 600, 500); }),
+    EXPECT_EQ(Failure([&] { SavePlacement(settings, false, 600, 500); }),
               "Failed to create key vorpex");
 
     ASSERT_TRUE(QFile::remove(blocker));

@@ -4,10 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -21,14 +18,13 @@
 #include "FileBytes.h"
 #include "SettingsTestSupport.h"
 #include "WithoutFileOverride.h"
+#include "WriterProcess.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/PlatformError.h"
 #include "platform/RegFileFormat.h"
 #include "platform/RegIniFile.h"
 #include "tests/platform/RegistryValuePrinter.h"
-
-extern char** environ;
 
 namespace vorpex::platform {
 namespace {
@@ -308,54 +304,26 @@ TEST(HostileSettings, TheCloseAfterABadTypeStoresStringsAndKeepsEverythingElse) 
     EXPECT_EQ(*after.FindKey(kSectionKey)->FindValue("Future"), (RegistryValue{0xff, {1, 2}}));
 }
 
-// The writer program, started with its standard output on a pipe.
+// The writer program rewriting for ever, its standard output on a pipe.
 class Writer {
   public:
-    Writer(const QString& file, char digit) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        const QByteArray name = Native(file);
-        std::string digitText(1, digit);
-        char* argv[] = {const_cast<char*>(VORPEX_SETTINGS_WRITER),
-                        const_cast<char*>(name.constData()), digitText.data(), nullptr};
-        if (::posix_spawn(&pid_, VORPEX_SETTINGS_WRITER, &actions, nullptr, argv, environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[1]);
-        output_ = ends[0];
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-    ~Writer() {
-        if (pid_ > 0) Kill();
-        if (output_ >= 0) ::close(output_);
-    }
+    Writer(const QString& file, char digit)
+        : process_({Native(file).toStdString(), std::string(1, digit)},
+                   testfiles::WriterProcess::Pipe::FromItsOutput) {}
 
     // True once it has begun writing, within a few seconds.
     bool WaitUntilWriting() {
-        if (pid_ <= 0) return false;
-        pollfd ready{output_, POLLIN, 0};
+        if (!process_.Running()) return false;
+        pollfd ready{process_.PipeEnd(), POLLIN, 0};
         char byte = 0;
-        return ::poll(&ready, 1, 10000) == 1 && ::read(output_, &byte, 1) == 1;
+        return ::poll(&ready, 1, 10000) == 1 && ::read(process_.PipeEnd(), &byte, 1) == 1;
     }
 
     // Kills it; its wait status.
-    int Kill() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return status;
-    }
+    int Kill() { return process_.Kill(); }
 
   private:
-    pid_t pid_ = -1;
-    int output_ = -1;
+    testfiles::WriterProcess process_;
 };
 
 // What the writer stores, in the order it stores it each round.

@@ -1,10 +1,7 @@
 // Two copies of the program changing the settings file at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -13,10 +10,9 @@
 
 #include "FileBytes.h"
 #include "SettingsTestSupport.h"
+#include "WriterProcess.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/RegFileFormat.h"
-
-extern char** environ;
 
 namespace vorpex::platform {
 namespace {
@@ -30,52 +26,20 @@ using testfiles::Restore;
 // The writer program storing names, waiting on its standard input to begin.
 class NameWriter {
   public:
-    NameWriter(const QString& file, const std::string& prefix, int count) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-        const QByteArray name = Native(file);
-        std::string prefixText = prefix, countText = std::to_string(count);
-        char names[] = "--names";
-        char* argv[] = {const_cast<char*>(VORPEX_SETTINGS_WRITER),
-                        const_cast<char*>(name.constData()),
-                        names,
-                        prefixText.data(),
-                        countText.data(),
-                        nullptr};
-        if (::posix_spawn(&pid_, VORPEX_SETTINGS_WRITER, &actions, nullptr, argv, environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[0]);
-        start_ = ends[1];
-    }
-    NameWriter(const NameWriter&) = delete;
-    NameWriter& operator=(const NameWriter&) = delete;
-    ~NameWriter() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
-        if (start_ >= 0) ::close(start_);
-    }
+    NameWriter(const QString& file, const std::string& prefix, int count)
+        : process_({Native(file).toStdString(), "--names", prefix, std::to_string(count)},
+                   testfiles::WriterProcess::Pipe::ToItsInput) {}
 
-    bool Start() { return pid_ > 0 && ::write(start_, "+", 1) == 1; }
+    bool Start() { return process_.Running() && ::write(process_.PipeEnd(), "+", 1) == 1; }
 
     // Its exit status, or -1 when it did not end by itself.
     int Wait() {
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
+        const int status = process_.Wait();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
   private:
-    pid_t pid_ = -1;
-    int start_ = -1;
+    testfiles::WriterProcess process_;
 };
 
 TEST(TwoCopiesSettings, ClosingAtOnceKeepEachOthersValues) {
