@@ -90,11 +90,12 @@ void Settle() {
 }
 
 // Clear, then one AddItem per answer, as the main window does, and the view's layout.
-void FillAnswersList(benchmark::State& state, const QString& words) {
+void FillAnswersList(benchmark::State& state, const QString& words,
+                     const QString& before = QString()) {
     const auto count = static_cast<int>(state.range(0));
     QStringList answers;
     answers.reserve(count);
-    for (int i = 0; i < count; ++i) answers.push_back(QString::number(i) + words);
+    for (int i = 0; i < count; ++i) answers.push_back(before + QString::number(i) + words);
     NoLinks links;
     ui::HtmlListBox list(links);
     list.setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 13));
@@ -115,7 +116,13 @@ void FillAnswersList(benchmark::State& state, const QString& words) {
 void BM_FillAnswersList(benchmark::State& state) {
     FillAnswersList(state, QStringLiteral(" ответ из списка слов"));
 }
-BENCHMARK(BM_FillAnswersList)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAnswersList)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Answers in markup: each used to keep a laid-out document of its own.
+void BM_FillAnswersListMarkup(benchmark::State& state) {
+    FillAnswersList(state, QStringLiteral("</b> ответ <i>из списка</i>"), QStringLiteral("<b>"));
+}
+BENCHMARK(BM_FillAnswersListMarkup)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Lines of a log: each wraps onto two or three lines.
 void BM_FillAnswersListWrapping(benchmark::State& state) {

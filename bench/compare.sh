@@ -162,5 +162,53 @@ fi
 
 # ---- the answers list ----------------------------------------------------------------
 echo
-echo "Answers list"
-# (the answers-list rows go here)
+if [[ -x "$bin/vorpex_paint_probe" && -x "$bin/vorpex_bare_window" ]]; then
+    app="$work/app"
+    mkdir -p "$app" "$work/config"
+    cp "$bin/vorpex_paint_probe" "$app/"
+    export XDG_CONFIG_HOME="$work/config"
+    [[ -n "${QT_QPA_PLATFORM:-}" ]] || export QT_QPA_PLATFORM=offscreen
+    # One question of n answers as the default test: plain, wrapping onto two or three
+    # lines, or in markup.
+    answers_test() {
+        awk -v n="$1" -v kind="$2" 'BEGIN {
+            printf "Question?\r\n"
+            for (i = 0; i < n; i++) {
+                if (kind == "wrapping")
+                    printf "%d log entry: connection closed by the server, retrying in five seconds; log entry: connection closed by the server, retrying in five seconds\r\n", i
+                else if (kind == "markup")
+                    printf "<b>%d</b> answer\r\n", i
+                else
+                    printf "%d answer from a word list\r\n", i
+            }
+        }' > "$app/vorpex.tst"
+    }
+    # Process start to the answers list painted, and the peak memory of that run.
+    list_side() {
+        local start line
+        start=$(now_us)
+        line=$(VORPEX_PAINT_PROBE="$1" "$2" 2>/dev/null)
+        echo $(($(echo "$line" | field painted_us) - start))
+    }
+    bare_side() { list_side Qsten "$bin/vorpex_bare_window"; }
+    answers_side() { list_side ListBox1 "$app/vorpex_paint_probe"; }
+    echo "Answers list: process start to the list painted, against the bare window ($runs pairs)"
+    echo "memory: the peak RSS against the test file's size"
+    printf '%-34s %9s %9s %9s  %-18s %9s\n' "question of" "file MB" "bare ms" "ours ms" \
+        "ratio (min-max)" "peak MB"
+    for row in "100,000 plain answers|100000 plain" "100,000 wrapping answers|100000 wrapping" \
+        "1,000,000 plain answers|1000000 plain" "100,000 markup answers|100000 markup"; do
+        # shellcheck disable=SC2086
+        answers_test ${row#*|}
+        size=$(stat -c %s "$app/vorpex.tst")
+        read -r a b r rmin rmax < <(pairs bare_side answers_side)
+        rss_kb=$(VORPEX_PAINT_PROBE=ListBox1 "$app/vorpex_paint_probe" 2>/dev/null |
+            field maxrss_kb)
+        printf '%-34s %9.1f %9s %9s  %5s (%s-%s) %9.1f\n' "${row%%|*}" \
+            "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" "$a" "$b" "$r" "$rmin" "$rmax" \
+            "$(awk -v k="$rss_kb" 'BEGIN { print k / 1024 }')"
+    done
+    rm -f "$app/vorpex.tst"
+else
+    echo "Answers list: $bin/vorpex_paint_probe and vorpex_bare_window not built"
+fi

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time on a copy of its
-# seed corpus. Fails on any crash, leak, timeout or sanitizer report.
-#   tools/fuzz.sh            30 seconds a target
-#   tools/fuzz.sh 3600       an hour a target, for a longer local run
+# Builds the fuzz targets with clang and runs each on a copy of its seed corpus for a
+# million executions or until its time is up, whichever comes first. Fails on any crash,
+# leak, timeout or sanitizer report.
+#   tools/fuzz.sh               a million executions, at most 90 seconds a target
+#   tools/fuzz.sh 3600 0        an hour a target whatever the count, for a longer local run
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${1:-30}"
+seconds="${1:-90}"
+runs="${2:-1000000}"  # 0: no bound but the time
 build="${VORPEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
@@ -29,10 +31,15 @@ for seeds in "$root"/fuzz/corpus/*/; do
     mkdir -p "$work/$target"
     cp "$seeds"/* "$work/$target/"
     log="$work/$target.log"
+    bound=()
+    [ "$runs" -gt 0 ] && bound=(-runs="$runs")
     if (cd "$work" && timeout $((seconds + 120)) "$build/fuzz/$target" -max_total_time="$seconds" \
-            -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work/$target") >"$log" 2>&1; then
-        runs="$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' || echo '?')"
-        echo "fuzz: $target: $runs executions in ${seconds}s, no finding"
+            "${bound[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work/$target") \
+            >"$log" 2>&1; then
+        done_line="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" || echo 'Done ? runs in ? second')"
+        count="$(echo "$done_line" | awk '{ print $2 }')"
+        took="$(echo "$done_line" | awk '{ print $5 }')"
+        echo "fuzz: $target: $count executions in ${took}s, no finding"
         passed=$((passed + 1))
     else
         echo "fuzz: $target: FINDING (log follows)"

@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 
 if [ -z "${VORPEX_QUICK:-}" ]; then
     if command -v clang++ >/dev/null; then
-        "$here/fuzz.sh" "${VORPEX_FUZZ_SECONDS:-30}"
+        "$here/fuzz.sh" "${VORPEX_FUZZ_SECONDS:-90}"
     else
         echo "fuzz: clang++ is not installed; fuzz smoke skipped"
     fi

@@ -84,6 +84,10 @@ DecodedPicture DecodePicture(const QByteArray& bytes, int maxSide, qint64 maxPix
     if (decoded != natural) reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull()) return {};
+    // Some formats cannot decode scaled and give the picture at its own size.
+    if (image.size() != decoded) {
+        image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return {natural, std::move(image)};
 }
 
