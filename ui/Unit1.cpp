@@ -85,17 +85,6 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     BuildButtonBar();
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    // A name typed in is taken as it stands; a missing file is the load's failure.
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setNameFilter(QStringLiteral("Файлы тестов (*.tst)"));
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setDefaultSuffix(QStringLiteral("tst"));
-    OpenDialog1->setSizeGripEnabled(true);
-
     setTabOrder(Button2, NewTest);
     setTabOrder(NewTest, Next);
     setTabOrder(Next, ListBox1);
@@ -218,17 +207,35 @@ void TForm1::LoadTest(const std::filesystem::path& file) {
     run_.LoadTest(file);
 }
 
+// Built the first time it is needed: its icons and folder model cost more at start than
+// the whole first screen, which never needs it when the default test loads.
+QFileDialog& TForm1::OpenDialog() {
+    if (OpenDialog1 != nullptr) return *OpenDialog1;
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // A name typed in is taken as it stands; a missing file is the load's failure.
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setNameFilter(QStringLiteral("Файлы тестов (*.tst)"));
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setDefaultSuffix(QStringLiteral("tst"));
+    OpenDialog1->setSizeGripEnabled(true);
+    return *OpenDialog1;
+}
+
 void TForm1::NewTestClick() {
     RunHandler([this] {
         if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
+        QFileDialog& dialog = OpenDialog();
         if (lastFile_.isEmpty()) {
             // No folder of its own: it opens where the program is working now.
-            OpenDialog1->setDirectory(QDir::currentPath());
+            dialog.setDirectory(QDir::currentPath());
         } else {
-            OpenDialog1->selectFile(lastFile_);
+            dialog.selectFile(lastFile_);
         }
-        if (OpenDialog1->exec() != QDialog::Accepted) return;
-        const QStringList chosen = OpenDialog1->selectedFiles();
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return;
         lastFile_ = chosen.front();
         LoadTest(lastFile_);

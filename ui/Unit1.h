@@ -104,6 +104,7 @@ class TForm1 : public QWidget, private TestEffects {
     void SetGrade(std::string_view text, Rgb colour) override;
 
     void BuildHeader();
+    QFileDialog& OpenDialog();
     void BuildPages();
     void BuildButtonBar();
     void EnterPressed();
@@ -140,7 +141,7 @@ class TForm1 : public QWidget, private TestEffects {
     QWidget* Panel4;
     QPushButton* Next;
     QLabel* Status;
-    QFileDialog* OpenDialog1;
+    QFileDialog* OpenDialog1 = nullptr;  // see OpenDialog()
     QString lastFile_;
     QPointer<QMessageBox> question_;  // the new-test question while it is open
 };

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,13 +26,22 @@ TForm2::TForm2(platform::LinkOpener& links, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      links_(links),
-      Panel1(new QFrame(this)) {
+      links_(links) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе..."));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(392, 185);
+}
 
+bool TForm2::event(QEvent* event) {
+    // The contents are built when the dialog is first polished, just before it is first
+    // shown: their fonts cost start-up time that the first screen does not need.
+    if (event->type() == QEvent::Polish && Panel1 == nullptr) BuildContents();
+    return QDialog::event(event);
+}
+
+void TForm2::BuildContents() {
+    Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 392, 185);
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -146,9 +156,11 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::hideEvent(QHideEvent* event) {
     // A label can be left underlined when the dialog closes under the pointer.
-    Label6MouseLeave();
-    Label7MouseLeave();
-    Label8MouseLeave();
+    if (Panel1 != nullptr) {
+        Label6MouseLeave();
+        Label7MouseLeave();
+        Label8MouseLeave();
+    }
     QDialog::hideEvent(event);
 }
 

@@ -33,22 +33,24 @@ class TForm2 : public QDialog {
     void Label8Click();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void BuildContents();
     QLabel* AddLabel(const char* name, const QString& text, int left, int top, const QFont& font);
     LinkLabel* AddLink(const char* name, const QString& text, int left, int top);
 
     platform::LinkOpener& links_;
-    QFrame* Panel1;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    LinkLabel* Label6;
-    LinkLabel* Label7;
-    LinkLabel* Label8;
+    QFrame* Panel1 = nullptr;  // and all below: built by BuildContents()
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    LinkLabel* Label6 = nullptr;
+    LinkLabel* Label7 = nullptr;
+    LinkLabel* Label8 = nullptr;
     bool placed_ = false;
 };
 

@@ -120,6 +120,8 @@ TEST_F(StartupTest, LoadsTheDefaultTestAndEntersTheProgramFolder) {
     EXPECT_TRUE(QFile::exists(store.FilePath()));
     EXPECT_EQ(form->OuterSize(), QSize(552, 475));
     EXPECT_FALSE(form->IsMaximised());
+    // The open dialog costs more than the first screen: it waits until it is asked for.
+    EXPECT_EQ(form->findChild<QFileDialog*>(), nullptr);
 }
 
 TEST_F(StartupTest, WithoutADefaultTestAsksForOneAndRunsOnWhenCancelled) {

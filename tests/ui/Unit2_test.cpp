@@ -16,7 +16,8 @@ namespace {
 
 class AboutTest : public ::testing::Test {
   protected:
-    void SetUp() override { App(); }
+    // Polished as it is before it is first shown, which builds its contents.
+    void SetUp() override { about.ensurePolished(); }
     QApplication& app = App();  // before any widget
     RecordingLinks links;
     TForm2 about{links};
@@ -36,6 +37,17 @@ class AboutTest : public ::testing::Test {
                 Label("Label8").font().underline()};
     }
 };
+
+// Its fonts cost start-up time, so nothing is built until it is about to be shown.
+TEST(AboutContents, WaitUntilTheDialogIsPolished) {
+    App();
+    RecordingLinks links;
+    TForm2 about{links};
+    EXPECT_TRUE(about.findChildren<QLabel*>().isEmpty());
+    EXPECT_EQ(about.size(), QSize(392, 185));
+    about.ensurePolished();
+    EXPECT_EQ(about.findChildren<QLabel*>().size(), 7);
+}
 
 TEST_F(AboutTest, ShowsTheProgramAndItsMaker) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе..."));
