@@ -63,6 +63,7 @@ TEST_F(WrongAnswerTest, EscLeavesItOpenAndEnterOnTheButtonClosesIt) {
     QWidget* focused = nullptr;
     bool openAfterEsc = false;
     driver.Then([&](QWidget& dialog) {
+        (void)QTest::qWaitForWindowActive(&dialog);  // the focus follows activation
         focused = QApplication::focusWidget();
         QTest::keyClick(focused, Qt::Key_Escape);
         openAfterEsc = dialog.isVisible();
@@ -89,7 +90,10 @@ TEST_F(WrongAnswerTest, EnterOnTheListLeavesItOpen) {
 }
 
 TEST_F(WrongAnswerTest, SpaceOnTheButtonClosesIt) {
-    driver.Then([](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    driver.Then([](QWidget& dialog) {
+        (void)QTest::qWaitForWindowActive(&dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
     wrong.ShowModal(owner);
     EXPECT_FALSE(wrong.isVisible());
 }
@@ -107,6 +111,7 @@ TEST_F(WrongAnswerTest, ItKeepsTheFocusAndThePlaceItWasLeftWith) {
         })
         .Then([&](QWidget& dialog) {
             second = dialog.pos();
+            (void)QTest::qWaitForWindowActive(&dialog);
             focusedAgain = QApplication::focusWidget();
             Button().click();
         });
