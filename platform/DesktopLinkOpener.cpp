@@ -1,8 +1,11 @@
 #include "platform/DesktopLinkOpener.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+// <shellapi.h> needs what <windows.h> declares.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <string>
 #else

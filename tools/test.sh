@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the fuzz smoke (when clang is there), the whole
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite itself, and
 # last the tests that need a window frame (label "desktop") under Xvfb and Openbox.
-#   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests
+#   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests (no Windows lane)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/format.sh" --check
@@ -30,3 +30,4 @@ fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
 "$here/test-desktop.sh"
 "$here/test-package.sh"
+[ -n "${VORPEX_QUICK:-}" ] || "$here/test-windows.sh"

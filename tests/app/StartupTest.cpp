@@ -1,10 +1,9 @@
 // The program's start: the saved placement and the default test, on real windows and a
 // settings file in a temporary folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +21,7 @@
 #include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
+#include "tests/engine/FileHold.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 
@@ -29,6 +29,11 @@ namespace vorpex::app {
 namespace {
 
 using ui::testing::Find;
+
+// A folder as the program gets its own: native separators.
+std::filesystem::path NativePath(const QString& folder) {
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
+}
 
 const QString kTwoQuestions = QStringLiteral("Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\n");
 const QString kNoTest = QStringLiteral("Откройте файл теста!");
@@ -38,8 +43,7 @@ class StartupTest : public ::testing::Test {
   protected:
     StartupTest()
         : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
-          startup(store, std::filesystem::path(programDir.path().toStdString()),
-                  [this] { return sessionEnding; }) {
+          startup(store, NativePath(programDir.path()), [this] { return sessionEnding; }) {
         ui::testing::App();
         QDir::setCurrent(QDir::rootPath());
     }
@@ -77,8 +81,7 @@ class StartupTest : public ::testing::Test {
     void StartWith(const std::filesystem::path& test, const std::string& firstArgument = {}) {
         form.reset();
         withTest = std::make_unique<MainWindowStartup>(
-            store, std::filesystem::path(programDir.path().toStdString()),
-            [this] { return sessionEnding; }, test);
+            store, NativePath(programDir.path()), [this] { return sessionEnding; }, test);
         form = std::make_unique<ui::TForm1>(links, firstArgument, withTest.get());
     }
 
@@ -149,13 +152,14 @@ TEST_F(StartupTest, ADefaultTestThatCannotBeOpenedGivesTheErrorAndNoDialog) {
     WriteDefaultTest();
     const QString path = ProgramFile(QStringLiteral("vorpex.tst"));
     // Another program holding it for writing.
-    const int holder = ::open(path.toLocal8Bit().constData(), O_RDWR);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    driver.Then(ExpectError(QStringLiteral("Cannot open file %1.").arg(path)));
-
-    Start();
-    ::close(holder);
+    {
+        const vorpex::testing::FileHold holder(std::filesystem::path(path.toStdU16String()),
+                                               vorpex::testing::FileHold::As::Writer);
+        ASSERT_TRUE(holder.Held());
+        driver.Then(ExpectError(
+            QStringLiteral("Cannot open file %1.").arg(QDir::toNativeSeparators(path))));
+        Start();
+    }
 
     EXPECT_TRUE(driver.AllHandled());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
@@ -318,24 +322,28 @@ TEST_F(CommandLineTestTest, LoadsTheFileInPlaceOfTheDefaultTestAndEntersItsFolde
     }
 }
 
+#ifndef _WIN32  // names there are UTF-16, never bytes
 TEST_F(CommandLineTestTest, ANameInBytesThatAreNotUtf8IsOpened) {
     // Windows-1251 "тест.tst", as an old archive unpacks it.
     StartWith(WriteTest("\xF2\xE5\xF1\xF2.tst", kOtherTest));
     EXPECT_EQ(Question(), QStringLiteral("Другой?"));
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
 }
+#endif
 
 TEST_F(CommandLineTestTest, WhatCannotBeOpenedGivesTheErrorThenNoTestAndNoDialog) {
     WriteDefaultTest();  // never a fallback for a named file
-    const std::filesystem::path fifo = Folder() / "fifo.tst";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     ASSERT_TRUE(QDir(testsDir.path()).mkdir(QStringLiteral("folder.tst")));
-    const std::vector<std::filesystem::path> names = {
+    std::vector<std::filesystem::path> names = {
         Folder() / "missing.tst",
         Folder() / "folder.tst",
-        fifo,
         Folder() / "no such folder" / "a.tst",
     };
+#ifndef _WIN32
+    const std::filesystem::path fifo = Folder() / "fifo.tst";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    names.push_back(fifo);
+#endif
     for (const std::filesystem::path& name : names) {
         SCOPED_TRACE(name.string());
         driver.Then(ExpectError(

@@ -1,10 +1,10 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FileHold.h"
 #include "ReferenceModel.h"
 #include "TempDir.h"
 #include "engine/FileSource.h"
@@ -23,6 +24,7 @@
 namespace vorpex {
 namespace {
 
+using testing::FileHold;
 using testing::ReferenceLines;
 using testing::TempDir;
 using Lines = std::vector<std::string>;
@@ -31,6 +33,12 @@ Lines LinesOf(const TestText& text) {
     Lines lines;
     for (std::size_t i = 0; i < text.LineCount(); ++i) lines.emplace_back(text.Line(i));
     return lines;
+}
+
+// A path as the error message gives it.
+std::string Shown(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
 }
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -82,8 +90,18 @@ TEST_F(FileReader, ReadsWhatTheRulesSay) {
 }
 
 TEST_F(FileReader, RefusesWhatIsNotARegularFile) {
+    std::vector<std::filesystem::path> paths = {
+        dir_.Path() / "missing.tst",
+        dir_.Path() / u8"тест.tst",  // missing
+        dir_.Path(),
+    };
+#ifdef _WIN32
+    paths.emplace_back("NUL");
+    paths.emplace_back("CONIN$");
+#else
     const auto fifo = dir_.Path() / "fifo.tst";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    paths.push_back(fifo);  // with no writer: an open that waits would hang here
 
     const auto socketPath = dir_.Path() / "socket.tst";
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -91,19 +109,15 @@ TEST_F(FileReader, RefusesWhatIsNotARegularFile) {
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-
-    const std::vector<std::filesystem::path> paths = {
-        dir_.Path() / "missing.tst",
-        dir_.Path() / "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82.tst",  // тест.tst, missing
-        dir_.Path(),
-        fifo,  // with no writer: an open that waits would hang here
-        socketPath,
-        "/dev/null",
-    };
+    paths.push_back(socketPath);
+    paths.emplace_back("/dev/null");
+#endif
     for (const auto& path : paths) {
-        EXPECT_EQ(ErrorOf([&] { ReadTestFile(path); }), "Cannot open file " + path.string());
+        EXPECT_EQ(ErrorOf([&] { ReadTestFile(path); }), "Cannot open file " + Shown(path));
     }
+#ifndef _WIN32
     ::close(sock);
+#endif
 }
 
 TEST_F(FileReader, RefusesAFileOverCapacity) {
@@ -115,7 +129,7 @@ TEST_F(FileReader, RefusesAFileOverCapacity) {
 
 TEST_F(FileReader, RefusesAHugeFileWithoutReadingIt) {
     const auto file = dir_.Write("huge.tst", "");
-    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(kTextCapacity) + 1), 0);
+    std::filesystem::resize_file(file, kTextCapacity + 1);
     const long long before = BytesReadSoFar();
     EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Text exceeds memo capacity");
     if (before >= 0) {
@@ -125,19 +139,19 @@ TEST_F(FileReader, RefusesAHugeFileWithoutReadingIt) {
 
 TEST_F(FileReader, RefusesAFileAWriterHasLocked) {
     const auto file = dir_.Write("t.tst", "q\r\na+");
-    const int writer = ::open(file.c_str(), O_RDWR);
-    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Cannot open file " + file.string());
-    ::close(writer);
+    {
+        const FileHold writer(file, FileHold::As::Writer);
+        ASSERT_TRUE(writer.Held());
+        EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Cannot open file " + Shown(file));
+    }
     EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
 }
 
 TEST_F(FileReader, ReadsAlongsideAnotherReader) {
     const auto file = dir_.Write("t.tst", "q\r\na+");
-    const int reader = ::open(file.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(reader, LOCK_SH | LOCK_NB), 0);
+    const FileHold reader(file, FileHold::As::Reader);
+    ASSERT_TRUE(reader.Held());
     EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
-    ::close(reader);
 }
 
 // A source whose content need not match the size it claims (a file that grows or

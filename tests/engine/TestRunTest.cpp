@@ -1,13 +1,13 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
 
 #include "Cp1251.h"
+#include "FileHold.h"
 #include "RecordingEffects.h"
 #include "TempDir.h"
 #include "engine/TestFileError.h"
@@ -308,13 +308,18 @@ TEST_F(Run, LoadsTestFiles) {
 
 TEST_F(Run, FailedLoadChangesNothing) {
     TempDir dir;
+    const auto huge = dir.Write("huge.tst", "");
+    std::filesystem::resize_file(huge, kTextCapacity + 1);
+    const auto locked = dir.Write("locked.tst", "Q\r\na+");
+    const testing::FileHold writer(locked, testing::FileHold::As::Writer);
+    ASSERT_TRUE(writer.Held());
+    std::vector<std::filesystem::path> refused = {dir.Path() / "missing.tst", dir.Path(), huge,
+                                                  locked};
+#ifndef _WIN32
     const auto fifo = dir.Path() / "fifo.tst";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto huge = dir.Write("huge.tst", "");
-    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kTextCapacity) + 1), 0);
-    const auto locked = dir.Write("locked.tst", "Q\r\na+");
-    const int writer = ::open(locked.c_str(), O_RDWR);
-    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    refused.push_back(fifo);
+#endif
 
     Load(kTwoQuestions);
     effects_.selected = 1;
@@ -324,7 +329,7 @@ TEST_F(Run, FailedLoadChangesNothing) {
     const std::vector<std::string_view> shown = run_.ShownAnswers();
     const std::string_view firstLine = run_.Lines().Line(0);
 
-    for (const auto& path : {dir.Path() / "missing.tst", dir.Path(), fifo, huge, locked}) {
+    for (const auto& path : refused) {
         EXPECT_THROW(run_.LoadTest(path), TestFileError) << path;
         EXPECT_EQ(effects_.Take(), Calls{}) << path;
         EXPECT_EQ(run_.BlankCount(), 1);
@@ -335,7 +340,6 @@ TEST_F(Run, FailedLoadChangesNothing) {
         EXPECT_EQ(run_.Lines().Line(0), firstLine);
         EXPECT_EQ(run_.Lines().LineCount(), 8u);
     }
-    ::close(writer);
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ class EnvironmentVariable {
     QByteArray old_;
 };
 
+#ifndef _WIN32  // Windows keeps the settings in its registry
 TEST_F(FileRegistryStoreTest, UserFileFollowsXdgConfigHome) {
     const EnvironmentVariable home("HOME");
     const EnvironmentVariable config("XDG_CONFIG_HOME");
@@ -134,12 +135,11 @@ TEST_F(FileRegistryStoreTest, UserFileFollowsXdgConfigHome) {
     config.Unset();
     EXPECT_EQ(DefaultRegistryFilePath(), fromHome);
 
-#ifndef _WIN32
     config.Set(dir_.filePath("xdg"));
     ASSERT_TRUE(CreateUserRegistryStore()->CreateKey("Software\\Quarnel"));
     EXPECT_TRUE(QFile::exists(dir_.filePath("xdg/vorpex/registry.reg")));
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace vorpex::platform

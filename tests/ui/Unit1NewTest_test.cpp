@@ -254,7 +254,7 @@ TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     });
     Press(NewTestButton());
 
-    EXPECT_EQ(text, QStringLiteral("Cannot open file ") + missing + u'.');
+    EXPECT_EQ(text, QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(missing) + u'.');
     EXPECT_EQ(title, QStringLiteral("Универсальный ворпекс!"));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(Take(), before);

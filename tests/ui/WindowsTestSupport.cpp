@@ -65,6 +65,10 @@ QWidget* DialogDriver::OpenDialog() {
 void DialogDriver::Poll() {
     QWidget* dialog = OpenDialog();
     if (dialog == nullptr || (dialog == handled_ && dialog->isVisible())) return;
+    // A dialog is shown a moment before it is active and has its focus; steps that look
+    // at the focus need the active one. A second is plenty for any platform to activate it.
+    if (!dialog->isActiveWindow() && ++inactivePolls_ < 200) return;
+    inactivePolls_ = 0;
     if (actions_.empty()) {
         unexpected_ << dialog->windowTitle();
         if (auto* box = qobject_cast<QDialog*>(dialog)) {

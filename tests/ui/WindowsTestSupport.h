@@ -76,6 +76,7 @@ class DialogDriver : public QObject {
 
     std::deque<Action> actions_;
     QPointer<QWidget> handled_;
+    int inactivePolls_ = 0;
     QStringList unexpected_;
     QTimer timer_;
 };

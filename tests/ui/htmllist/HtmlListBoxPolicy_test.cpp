@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QBuffer>
 #include <QImage>
@@ -52,10 +54,12 @@ TEST(HtmlListPictureNames, OnlyRegularFilesAreRead) {
     EXPECT_EQ(DecodePicture(file->bytes, 100, 100).image.size(), QSize(3, 2));
     EXPECT_FALSE(ReadLocalPictureFile(dir.filePath(QStringLiteral("missing.png"))));
     EXPECT_FALSE(ReadLocalPictureFile(dir.path()));
+#ifndef _WIN32
     // A pipe nobody writes to would block the window for good.
     const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     EXPECT_FALSE(ReadLocalPictureFile(fifo));
+#endif
 }
 
 TEST(HtmlListPictureDecoding, PicturesAreHeldAtMostTheSideAndPixelsAsked) {
