@@ -97,6 +97,11 @@ echo
 echo "Showing a question of a 1,000,000-question test (in process)"
 "$bin/vorpex_bench_engine" --benchmark_filter='BM_NextClickShowsQuestion|BM_LocateQuestion' \
     2>/dev/null | awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
+if [[ -x "$bin/vorpex_bench_window" ]]; then
+    echo "A step in the real main window (offscreen), on that test"
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/vorpex_bench_window" 2>/dev/null |
+        awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
+fi
 
 # ---- start-up: first question painted against a bare window -------------------------
 echo

@@ -74,24 +74,30 @@ inline bool FeedBlock(State& st, const Utf8BlockMasks& m) {
     return true;
 }
 
-template <Utf8BlockMasks (*Scan)(const unsigned char*)>
+template <Utf8BlockMasks (*Scan)(const unsigned char*), bool (*Plain)(const unsigned char*)>
 inline const unsigned char* FeedBlocks(State& st, const unsigned char* p,
                                        const unsigned char* end) {
-    for (; end - p >= 64 && !st.decided; p += 64) {
+    while (end - p >= 64 && !st.decided) {
+        // Plain ASCII between two sequences changes nothing: most of many a file.
+        if (st.pending == 0 && end - p >= 256 && Plain(p)) {
+            p += 256;
+            continue;
+        }
         if (!FeedBlock(st, Scan(p))) FeedBytes(st, p, p + 64);
+        p += 64;
     }
     return p;
 }
 
 const unsigned char* FeedBlocksDefault(State& st, const unsigned char* p,
                                        const unsigned char* end) {
-    return FeedBlocks<ScanUtf8Block>(st, p, end);
+    return FeedBlocks<ScanUtf8Block, PlainAscii256>(st, p, end);
 }
 
 #if defined(VORPEX_SCAN_AVX2)
 __attribute__((target("avx2"), flatten)) const unsigned char* FeedBlocksAvx2(
     State& st, const unsigned char* p, const unsigned char* end) {
-    return FeedBlocks<ScanUtf8BlockAvx2>(st, p, end);
+    return FeedBlocks<ScanUtf8BlockAvx2, PlainAscii256Avx2>(st, p, end);
 }
 #endif
 

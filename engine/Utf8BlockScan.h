@@ -96,7 +96,39 @@ inline Utf8BlockMasks ScanUtf8Block(const unsigned char* p) {
 #endif
 }
 
+// 256 bytes of plain ASCII: neither a NUL nor a byte from 0x80 up.
+inline bool PlainAscii256(const unsigned char* p) {
+#if defined(VORPEX_SCAN_SSE2)
+    __m128i any = _mm_setzero_si128();
+    __m128i low = _mm_set1_epi8(-1);
+    for (int i = 0; i < 16; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        any = _mm_or_si128(any, v);
+        low = _mm_min_epu8(low, v);
+    }
+    return _mm_movemask_epi8(any) == 0 &&
+           _mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_setzero_si128())) == 0;
+#else
+    for (int i = 0; i < 256; ++i) {
+        if (p[i] == 0 || p[i] >= 0x80) return false;
+    }
+    return true;
+#endif
+}
+
 #if defined(VORPEX_SCAN_AVX2)
+__attribute__((target("avx2"))) inline bool PlainAscii256Avx2(const unsigned char* p) {
+    __m256i any = _mm256_setzero_si256();
+    __m256i low = _mm256_set1_epi8(-1);
+    for (int i = 0; i < 8; ++i) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
+        any = _mm256_or_si256(any, v);
+        low = _mm256_min_epu8(low, v);
+    }
+    return _mm256_movemask_epi8(any) == 0 &&
+           _mm256_movemask_epi8(_mm256_cmpeq_epi8(low, _mm256_setzero_si256())) == 0;
+}
+
 __attribute__((target("avx2"))) inline std::uint64_t JoinAvx2(__m256i low, __m256i high) {
     return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
            std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;

@@ -48,7 +48,9 @@ bool ReferenceValid(const std::string& s, bool& multiByte) {
 TextEncoding Detect(const std::string& s, std::mt19937& rng) {
     EncodingDetector detector;
     for (std::size_t at = 0; at < s.size();) {
-        const std::size_t n = std::min<std::size_t>(s.size() - at, 1 + rng() % 150);
+        // Now and then a piece long enough for runs of plain ASCII to be skipped whole.
+        const std::size_t most = rng() % 4 == 0 ? 2000 : 150;
+        const std::size_t n = std::min<std::size_t>(s.size() - at, 1 + rng() % most);
         detector.Feed(s.data() + at, n);
         at += n;
     }
@@ -75,7 +77,8 @@ TEST(EncodingDetector, AgreesWithTheDefinitionOnRandomTexts) {
         "\xF3\xBF\xBF\xBF",
         "\xE2\x82\xAC",
         "\xEF\xBB\xBF",
-        "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghij"};
+        "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghij",
+        std::string(300, 'q')};
     const std::vector<std::string> bad = {"\x80",
                                           "\xBF",
                                           "\xC0\x80",
