@@ -33,12 +33,18 @@ QString QuestionLabel::WithoutMnemonics(const QString& text) {
 
 void QuestionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Drawn over the whole rectangle and clipped by it: the layout is centred on the
-    // rectangle, so an overflow is cut equally at the top and the bottom.
-    style()->drawItemText(
-        &painter, contentsRect(),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-        isEnabled(), text(), foregroundRole());
+    constexpr int kFlags = Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // Qt draws text taller than its rectangle from the top even when asked to centre it;
+    // centred by hand, the excess is cut equally above and below.
+    QRect area = contentsRect();
+    const int needed =
+        fontMetrics().boundingRect(QRect(0, 0, area.width(), 0), kFlags, text()).height();
+    if (needed > area.height()) {
+        area.setTop(area.top() - (needed - area.height()) / 2);
+        area.setHeight(needed);
+    }
+    style()->drawItemText(&painter, area, kFlags | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                          foregroundRole());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

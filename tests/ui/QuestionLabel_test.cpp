@@ -108,6 +108,28 @@ TEST_F(QuestionLabelLook, ATooTallQuestionLosesItsFirstAndLastLinesAlike) {
     EXPECT_GE(last, image.height() - 3);
 }
 
+TEST_F(QuestionLabelLook, ATooTallQuestionIsCutEquallyAboveAndBelow) {
+    QString words;
+    for (int i = 0; i < 12; ++i) words += QStringLiteral("line%1 ").arg(i);
+    QuestionLabel header, tall;
+    for (QuestionLabel* label : {&header, &tall}) {
+        label->SetText(words);
+        label->setFont(PixelFont(QStringLiteral("Verdana"), 13, true));
+    }
+    header.resize(60, 90);  // one word a line: far taller than 90
+    tall.resize(60, 400);   // room for all of it
+    const QImage cut = header.grab().toImage();
+    const QImage whole = tall.grab().toImage();
+    // Centred, the header shows the middle band of the whole text; top-aligned, it would
+    // show the first lines.
+    const int middle = (whole.height() - cut.height()) / 2;
+    bool matched = false;
+    for (int shift = -1; shift <= 1 && !matched; ++shift) {
+        matched = whole.copy(0, middle + shift, cut.width(), cut.height()) == cut;
+    }
+    EXPECT_TRUE(matched);
+}
+
 TEST(QuestionLabel, ScreenReadersGetTheSeenText) {
     testing::App();
     QuestionLabel label;
