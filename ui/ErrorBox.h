@@ -15,6 +15,10 @@ QString ApplicationTitle();
 // comes after '.' in code order.
 QString WithFullStop(const QString& message);
 
+// The message with a break allowed after every character of a run too long to fit,
+// such as a long path segment; shorter text is left as it is.
+QString BreakableAnywhere(const QString& message);
+
 // The application's error box: stop icon, OK, titled with the application's title.
 void ShowErrorBox(const QString& message);
 

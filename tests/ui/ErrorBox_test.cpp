@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <stdexcept>
 
 #include "WindowsTestSupport.h"
@@ -60,6 +63,54 @@ TEST(ErrorBox, ShowsTheMessageWithStopIconAndOkUnderTheApplicationTitle) {
     EXPECT_EQ(format, Qt::PlainText);  // a path is never taken for markup
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(BreakableAnywhere, OnlyRunsTooLongToFitGetBreaksAndNothingElseChanges) {
+    const QString longRun = QStringLiteral("/") + QString(60, u'x');
+    const QString message = QStringLiteral("Cannot open file ") + longRun + QStringLiteral(" now.");
+    const QString shown = BreakableAnywhere(message);
+    EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
+    EXPECT_EQ(shown.count(QChar(0x200B)), longRun.size());
+    const QString ordinary = QStringLiteral("Cannot open file /tmp/a b/test.tst.");
+    EXPECT_EQ(BreakableAnywhere(ordinary), ordinary);
+}
+
+// Pixels dark enough to be text.
+int Ink(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST(ErrorBox, AVeryLongPathWrapsInsteadOfBeingCut) {
+    App();
+    const QString path = QStringLiteral("/home/user/") + QString(300, u'a') +
+                         QStringLiteral("/b/") + QString(200, u'c') + QStringLiteral(".tst");
+    QImage shown;
+    QImage whole;
+    DialogDriver driver;
+    driver.Then([&](QWidget& dialog) {
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shown = label->grab().toImage();
+        // The same text on one line, every character of it drawn.
+        const QString text = label->text();
+        const QFontMetrics metrics(label->font());
+        whole = QImage(metrics.horizontalAdvance(text) + 20, metrics.height() + 10,
+                       QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(10, 5 + metrics.ascent(), text);
+        static_cast<QMessageBox&>(dialog).button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(QStringLiteral("Cannot open file ") + path);
+    ASSERT_TRUE(driver.AllHandled());
+    // Cut at the label's edge, a good part of the path would not be drawn at all.
+    EXPECT_GE(Ink(shown), Ink(whole) * 9 / 10);
 }
 
 }  // namespace
