@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "TestGenerator.h"
+#include "WindowBench.h"
 #include "platform/LinkOpener.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
@@ -24,11 +25,6 @@
 
 namespace vorpex::bench {
 namespace {
-
-class NoLinks : public platform::LinkOpener {
-  public:
-    void Open(const QString&) override {}
-};
 
 // Lines of about 30 bytes: Windows-1251 lower-case words and a number, as in a word list.
 std::string LinesWithoutBlanks(std::size_t lines) {
@@ -79,14 +75,6 @@ class Files {
 Files& TheFiles() {
     static Files files;
     return files;
-}
-
-// Until the view has laid out and drawn what it was given.
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // Clear, then one AddItem per answer, as the main window does, and the view's layout.
@@ -169,11 +157,5 @@ BENCHMARK(BM_LoadTestWithoutBlankLines)
 }  // namespace vorpex::bench
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorpex::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -11,23 +10,11 @@
 #include <system_error>
 
 #include "TestGenerator.h"
-#include "platform/LinkOpener.h"
+#include "WindowBench.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::bench {
 namespace {
-
-class NoLinks : public platform::LinkOpener {
-  public:
-    void Open(const QString&) override {}
-};
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 void BM_WindowStep(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorpex-step-XXXXXX").string();
@@ -58,11 +45,5 @@ BENCHMARK(BM_WindowStep)->Iterations(300)->Unit(benchmark::kMillisecond);
 }  // namespace vorpex::bench
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorpex::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -103,22 +103,28 @@ if [[ -x "$bin/vorpex_bench_window" ]]; then
         awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
 fi
 
-# ---- start-up: first question painted against a bare window -------------------------
-echo
+# ---- the program in a folder of its own, and when its windows are first painted ------
+probes=
 if [[ -x "$bin/vorpex_paint_probe" && -x "$bin/vorpex_bare_window" ]]; then
-    app="$work/app"
+    probes=1
+    app="$work/app"  # the program, with the test of each row as its default test
     mkdir -p "$app" "$work/config"
     cp "$bin/vorpex_paint_probe" "$app/"
     export XDG_CONFIG_HOME="$work/config"
-    # The program reports the paint of its question text, the bare window of its label.
-    startup_side() {
-        local start line
-        start=$(now_us)
-        line=$(VORPEX_PAINT_PROBE=Qsten "$@" 2>/dev/null)
-        echo $(($(echo "$line" | field painted_us) - start))
-    }
-    bare_side() { startup_side "$bin/vorpex_bare_window"; }
-    vorpex_side() { startup_side "$app/vorpex_paint_probe"; }
+fi
+# Microseconds from the start of program $2 to the first paint of its widget named $1.
+paint_side() {
+    local start line
+    start=$(now_us)
+    line=$(VORPEX_PAINT_PROBE="$1" "$2" 2>/dev/null)
+    echo $(($(echo "$line" | field painted_us) - start))
+}
+bare_side() { paint_side Qsten "$bin/vorpex_bare_window"; }
+
+# ---- start-up: first question painted against a bare window -------------------------
+echo
+if [[ -n "$probes" ]]; then
+    vorpex_side() { paint_side Qsten "$app/vorpex_paint_probe"; }
     where="offscreen platform"
     if command -v Xvfb > /dev/null; then
         exec {fd}<> <(:)
@@ -167,11 +173,7 @@ fi
 
 # ---- the answers list ----------------------------------------------------------------
 echo
-if [[ -x "$bin/vorpex_paint_probe" && -x "$bin/vorpex_bare_window" ]]; then
-    app="$work/app"
-    mkdir -p "$app" "$work/config"
-    cp "$bin/vorpex_paint_probe" "$app/"
-    export XDG_CONFIG_HOME="$work/config"
+if [[ -n "$probes" ]]; then
     [[ -n "${QT_QPA_PLATFORM:-}" ]] || export QT_QPA_PLATFORM=offscreen
     # One question of n answers as the default test: plain, wrapping onto two or three
     # lines, or in markup.
@@ -188,15 +190,8 @@ if [[ -x "$bin/vorpex_paint_probe" && -x "$bin/vorpex_bare_window" ]]; then
             }
         }' > "$app/vorpex.tst"
     }
-    # Process start to the answers list painted, and the peak memory of that run.
-    list_side() {
-        local start line
-        start=$(now_us)
-        line=$(VORPEX_PAINT_PROBE="$1" "$2" 2>/dev/null)
-        echo $(($(echo "$line" | field painted_us) - start))
-    }
-    bare_side() { list_side Qsten "$bin/vorpex_bare_window"; }
-    answers_side() { list_side ListBox1 "$app/vorpex_paint_probe"; }
+    # Process start to the answers list painted.
+    answers_side() { paint_side ListBox1 "$app/vorpex_paint_probe"; }
     echo "Answers list: process start to the list painted, against the bare window ($runs pairs)"
     echo "memory: the peak RSS against the test file's size"
     printf '%-34s %9s %9s %9s  %-18s %9s\n' "question of" "file MB" "bare ms" "ours ms" \

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/LinkOpener.h"
+
+namespace vorpex::bench {
+
+// Benchmarks of real windows open no links.
+class NoLinks : public platform::LinkOpener {
+  public:
+    void Open(const QString&) override {}
+};
+
+// Until the windows have laid out and drawn what they were given.
+void Settle();
+
+// The main of a benchmark of windows: a QApplication (offscreen unless told otherwise),
+// then every benchmark asked for.
+int RunWindowBenchmarks(int argc, char** argv);
+
+}  // namespace vorpex::bench
