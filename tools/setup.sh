@@ -20,6 +20,8 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     fonts-dejavu-core
+    fonts-dejavu-extra
+    fonts-liberation2
     clang
     libclang-rt-14-dev
     xvfb

@@ -5,8 +5,9 @@
 
 namespace vorpex::ui {
 
-// A font by family and pixel height; a family missing on the machine falls back to a
-// near one, but the height stays.
+// A font by family and pixel height; a family missing on the machine falls back to the
+// installed face closest to it in metrics (MS Sans Serif to Liberation Sans, Tahoma to
+// DejaVu Sans Condensed, Verdana to DejaVu Sans), and the height stays.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 
 }  // namespace vorpex::ui

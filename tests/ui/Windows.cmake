@@ -3,6 +3,7 @@ include(GoogleTest)
 add_executable(vorpex_ui_tests
     DialogPlacement_test.cpp
     ErrorBox_test.cpp
+    Fonts_test.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
     PictureFile_test.cpp

@@ -1,0 +1,51 @@
+// The faces the windows ask for, on a machine that may not have them.
+#include "ui/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
+
+namespace vorpex::ui::testing {
+namespace {
+
+TEST(Fonts, AMissingFaceFallsBackToItsMetricNeighbour) {
+    App();
+    struct Case {
+        const char* asked;
+        const char* neighbour;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Tahoma", "DejaVu Sans Condensed"},
+        {"Verdana", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        if (QFontDatabase::hasFamily(QLatin1String(c.asked))) continue;  // the real one wins
+        const QFont font = PixelFont(QLatin1String(c.asked), 11);
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.neighbour));
+        EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
+    }
+}
+
+using CaptionsTest = MainWindowTest;
+
+TEST_F(CaptionsTest, EveryCommandCaptionFitsItsButtonWithRoom) {
+    Create();
+    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), about, wrong}) {
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->text().toStdString());
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            // At least the style's own margins on each side, plus a few pixels.
+            EXPECT_LE(text + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8,
+                      button->width());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorpex::ui::testing
