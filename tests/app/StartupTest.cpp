@@ -238,6 +238,7 @@ TEST_F(StartupTest, AnEndingSessionStoresNothing) {
     EXPECT_EQ(Stored("Height"), "480");
 }
 
+#ifndef _WIN32  // the settings file is Linux's; Windows has its registry
 TEST_F(StartupTest, ASettingsFileThatIsAFifoHoldsUpNeitherTheStartNorTheClose) {
     const QByteArray fifo = QFile::encodeName(store.FilePath());
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
@@ -256,6 +257,7 @@ TEST_F(StartupTest, ASettingsFileThatIsAFifoHoldsUpNeitherTheStartNorTheClose) {
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));  // never replaced
 }
+#endif
 
 // Also the picture the software centres show (the metainfo's screenshot).
 TEST_F(StartupTest, StartsOnTheDemoTestAsTheScreenshotShowsIt) {
