@@ -99,6 +99,10 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
         connect(enter, &QShortcut::activated, this, &TForm1::EnterPressed);
     }
 
+    // The default frame shows the button that Enter presses.
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::ShowDefaultButton);
+    ShowDefaultButton();
+
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(NewTest, &QPushButton::clicked, this, &TForm1::NewTestClick);
     connect(Next, &QPushButton::clicked, this, &TForm1::NextClick);
@@ -184,7 +188,6 @@ void TForm1::BuildButtonBar() {
     Panel4 = new QWidget(Panel1);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Next = CommandButton("Next", QStringLiteral("Следующий >>"), 53, Panel4);
-    Next->setDefault(true);
     Next->setEnabled(false);
 
     // Below the buttons, across the bar: the longest progress line needs the width.
@@ -299,14 +302,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TForm1::EnterPressed() {
+QPushButton* TForm1::EnterButton() const {
     // Only a command button takes Enter for itself; the header picture does not.
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused != nullptr && focused->isEnabled() && focused->isVisible()) {
-        focused->click();
-    } else if (Next->isEnabled()) {
-        Next->click();
-    }
+    if (focused != nullptr && focused->isEnabled() && focused->isVisible()) return focused;
+    return Next;
+}
+
+void TForm1::EnterPressed() {
+    QPushButton* button = EnterButton();
+    if (button->isEnabled()) button->click();
+}
+
+void TForm1::ShowDefaultButton() {
+    QPushButton* pressed = EnterButton();
+    for (QPushButton* button : {Button2, NewTest, Next}) button->setDefault(button == pressed);
 }
 
 // Size and place ------------------------------------------------------------------------

@@ -107,7 +107,9 @@ class TForm1 : public QWidget, private TestEffects {
     QFileDialog& OpenDialog();
     void BuildPages();
     void BuildButtonBar();
+    QPushButton* EnterButton() const;  // the button Enter presses now
     void EnterPressed();
+    void ShowDefaultButton();
     bool ConfirmNewTest();
     void LayOut();
     QString Decoded(std::string_view text) const;

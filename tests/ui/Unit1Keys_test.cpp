@@ -66,6 +66,28 @@ TEST_F(KeysTest, EnterPressesTheFocusedButtonRatherThanNext) {
     EXPECT_EQ(form->Run().QuestionIndex(), 1);  // Next was not pressed
 }
 
+TEST_F(KeysTest, TheDefaultFrameSitsOnTheButtonEnterWouldPress) {
+    Create();
+    LoadTest(kTwoQuestions);
+    QPushButton* buttons[] = {&AboutButton(), &NewTestButton(), &NextButton()};
+    auto framed = [&] {
+        QStringList names;
+        for (const QPushButton* button : buttons) {
+            if (button->isDefault()) names << button->objectName();
+        }
+        return names.join(u',').toStdString();
+    };
+    EXPECT_EQ(framed(), "Button2");  // the focus starts there
+    NewTestButton().setFocus();
+    EXPECT_EQ(framed(), "NewTest");
+    Pick(0);  // the answers list: Enter presses "Следующий >>"
+    EXPECT_EQ(framed(), "Next");
+    Control<PictureButton>("Image3").setFocus();
+    EXPECT_EQ(framed(), "Next");
+    AboutButton().setFocus();
+    EXPECT_EQ(framed(), "Button2");
+}
+
 TEST_F(KeysTest, EnterOnTheHeaderPicturePressesNext) {
     Create("/not");
     LoadTest(kTwoQuestions);
