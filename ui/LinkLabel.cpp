@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "ui/LinkAccessible.h"
+
 namespace vorpex::ui {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
+    InstallLinkAccessibility();
     setAccessibleName(text);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);

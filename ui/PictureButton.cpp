@@ -3,13 +3,17 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "ui/LinkAccessible.h"
+
 namespace vorpex::ui {
 
 PictureButton::PictureButton(const QString& resource, const QString& accessibleName,
-                             QWidget* parent)
+                             const QString& address, QWidget* parent)
     : QAbstractButton(parent), picture_(resource) {
+    InstallLinkAccessibility();
     setAccessibleName(accessibleName);
-    setToolTip(accessibleName);
+    setAccessibleDescription(address);
+    setToolTip(address);
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it; a mouse click does not take the focus away from the answers.
     setFocusPolicy(Qt::TabFocus);

@@ -11,7 +11,8 @@ namespace vorpex::ui {
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
-    PictureButton(const QString& resource, const QString& accessibleName,
+    // accessibleName says what it does; address is where it leads, shown as its tip.
+    PictureButton(const QString& resource, const QString& accessibleName, const QString& address,
                   QWidget* parent = nullptr);
 
     QSize sizeHint() const override;

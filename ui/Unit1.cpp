@@ -132,8 +132,9 @@ void TForm1::BuildHeader() {
     Qsten->SetText(QStringLiteral("Откройте файл теста!"));
 
     // Lies over the lower part of the logo.
-    Image3 = new PictureButton(QStringLiteral(":/vorpex/www.png"),
-                               QString::fromUtf8(build::kMakerUrl), Panel2);
+    Image3 =
+        new PictureButton(QStringLiteral(":/vorpex/www.png"), QStringLiteral("Сайт разработчика"),
+                          QString::fromUtf8(build::kMakerUrl), Panel2);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->move(13, 73);
     Image3->raise();
@@ -147,11 +148,14 @@ void TForm1::BuildPages() {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     ListBox1 = new HtmlListBox(links_, Panel3);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Варианты ответа"));
     ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
     Notebook1->addWidget(Panel3);
 
     auto* results = new QWidget(Notebook1);
     results->setObjectName(QStringLiteral("Results"));
+    results->setFocusPolicy(Qt::TabFocus);  // takes the focus when shown, for screen readers
+    ResultsPage = results;
     const char* captionNames[] = {"Label1", "Label2", "Label3", "Label4"};
     const QString captions[] = {
         QStringLiteral("Всего вопросов:"), QStringLiteral("Количество ответов:"),
@@ -409,6 +413,16 @@ void TForm1::SetNextEnabled(bool enabled) {
 
 void TForm1::ShowPage(Page page) {
     Notebook1->setCurrentIndex(static_cast<int>(page));
+    if (page == Page::Results) {
+        // The grade is set just before the page is shown: what the reader says when the
+        // focus arrives there.
+        ResultsPage->setAccessibleName(
+            QStringLiteral("Результаты: средний балл %1").arg(Ocenka->text()));
+        ResultsPage->setAccessibleDescription(
+            QStringLiteral("Всего вопросов: %1, количество ответов: %2, количество ошибок: %3")
+                .arg(LabelCount->text(), LabelOtvet->text(), LabelError->text()));
+        ResultsPage->setFocus();
+    }
 }
 
 void TForm1::ClearWrongAnswers() {

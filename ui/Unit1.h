@@ -132,6 +132,7 @@ class TForm1 : public QWidget, private TestEffects {
     QStackedWidget* Notebook1;
     QWidget* Panel3;
     HtmlListBox* ListBox1;
+    QWidget* ResultsPage;
     QLabel* LabelCount;
     QLabel* LabelOtvet;
     QLabel* LabelError;

@@ -34,6 +34,7 @@ TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
     Label1->adjustSize();
 
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Правильный ответ"));
     ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
     ListBox1->setGeometry(13, 64, 388, 89);
 

@@ -7,6 +7,7 @@ add_library(vorpex_ui STATIC
     ErrorBox.cpp ErrorBox.h
     EtchedLine.cpp EtchedLine.h
     Fonts.cpp Fonts.h
+    LinkAccessible.cpp LinkAccessible.h
     LinkLabel.cpp LinkLabel.h
     MainFormHooks.h
     MainWindowSizes.h

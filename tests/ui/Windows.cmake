@@ -8,6 +8,7 @@ add_executable(vorpex_ui_tests
     MainWindowFixture.h
     PictureFile_test.cpp
     QuestionLabel_test.cpp
+    ScreenReader_test.cpp
     Unit1Hooks_test.cpp
     Unit1Keys_test.cpp
     Unit1Layout_test.cpp
