@@ -16,6 +16,8 @@
 #include "engine/RandomSource.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/NativePath.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SessionEnd.h"
 #include "platform/ShowRequest.h"
 #include "platform/UserRegistryStore.h"
@@ -28,10 +30,13 @@
 namespace {
 
 std::filesystem::path ProgramFolder() {
-    const QByteArray folder =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(folder.constData()),
-                                               static_cast<std::size_t>(folder.size())));
+    // The system's own bytes: Qt's name for the folder replaces what is not UTF-8.
+    std::filesystem::path folder = vorpex::platform::ProgramFolder();
+    if (folder.empty()) {
+        folder = vorpex::platform::ToNativePath(
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    }
+    return folder;
 }
 
 std::string FirstArgument([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {

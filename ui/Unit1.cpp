@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,15 +13,19 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "platform/CurrentFolder.h"
 #include "platform/LinkOpener.h"
+#include "platform/NativePath.h"
 #include "ui/BuildSettings.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
 #include "ui/MainFormHooks.h"
+#include "ui/OpenTestDialog.h"
 #include "ui/Picture.h"
 #include "ui/PictureButton.h"
 #include "ui/QuestionLabel.h"
@@ -34,15 +36,6 @@
 namespace vorpex::ui {
 
 namespace {
-
-std::filesystem::path ToPath(const QString& fileName) {
-#ifdef _WIN32
-    return std::filesystem::path(fileName.toStdWString());
-#else
-    const QByteArray bytes = QFile::encodeName(fileName);
-    return std::filesystem::path(std::string(bytes.constData(), bytes.size()));
-#endif
-}
 
 QFont Verdana13(bool bold = false) {
     return PixelFont(QStringLiteral("Verdana"), 13, bold);
@@ -207,45 +200,29 @@ void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
 
 void TForm1::LoadTest(const QString& fileName) {
     // The path goes into the error text as the system writes paths.
-    LoadTest(ToPath(QDir::toNativeSeparators(fileName)));
+    LoadTest(platform::ToNativePath(QDir::toNativeSeparators(fileName)));
 }
 
 void TForm1::LoadTest(const std::filesystem::path& file) {
     run_.LoadTest(file);
 }
 
-// Built the first time it is needed: its icons and folder model cost more at start than
-// the whole first screen, which never needs it when the default test loads.
-QFileDialog& TForm1::OpenDialog() {
-    if (OpenDialog1 != nullptr) return *OpenDialog1;
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    // A name typed in is taken as it stands; a missing file is the load's failure.
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setNameFilter(QStringLiteral("Файлы тестов (*.tst)"));
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setDefaultSuffix(QStringLiteral("tst"));
-    OpenDialog1->setSizeGripEnabled(true);
+// Built the first time it is needed: the first screen never needs it when the default test
+// loads.
+OpenTestDialog& TForm1::OpenDialog() {
+    if (OpenDialog1 == nullptr) OpenDialog1 = new OpenTestDialog(this);
     return *OpenDialog1;
 }
 
 void TForm1::NewTestClick() {
     RunHandler([this] {
         if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
-        QFileDialog& dialog = OpenDialog();
-        if (lastFile_.isEmpty()) {
-            // No folder of its own: it opens where the program is working now.
-            dialog.setDirectory(QDir::currentPath());
-        } else {
-            dialog.selectFile(lastFile_);
-        }
-        if (dialog.exec() != QDialog::Accepted) return;
-        const QStringList chosen = dialog.selectedFiles();
-        if (chosen.isEmpty()) return;
-        lastFile_ = chosen.front();
-        LoadTest(lastFile_);
+        const std::optional<std::filesystem::path> chosen = OpenDialog().Choose();
+        if (!chosen) return;
+        // As the system's own dialog does: the test's pictures are then found beside it,
+        // and the next opening starts there.
+        platform::EnterFolderOf(*chosen);
+        LoadTest(*chosen);
     });
 }
 

@@ -12,7 +12,6 @@
 #include "ui/MainWindowSizes.h"
 #include "ui/OuterGeometry.h"
 
-class QFileDialog;
 class QLabel;
 class QMessageBox;
 class QPushButton;
@@ -27,6 +26,7 @@ namespace vorpex::ui {
 class EtchedLine;
 class HtmlListBox;
 class MainFormHooks;
+class OpenTestDialog;
 class PictureButton;
 class QuestionLabel;
 class Picture;
@@ -104,7 +104,7 @@ class TForm1 : public QWidget, private TestEffects {
     void SetGrade(std::string_view text, Rgb colour) override;
 
     void BuildHeader();
-    QFileDialog& OpenDialog();
+    OpenTestDialog& OpenDialog();
     void BuildPages();
     void BuildButtonBar();
     QPushButton* EnterButton() const;  // the button Enter presses now
@@ -144,9 +144,8 @@ class TForm1 : public QWidget, private TestEffects {
     QWidget* Panel4;
     QPushButton* Next;
     QLabel* Status;
-    QFileDialog* OpenDialog1 = nullptr;  // see OpenDialog()
-    QString lastFile_;
-    QPointer<QMessageBox> question_;  // the new-test question while it is open
+    OpenTestDialog* OpenDialog1 = nullptr;  // see OpenDialog()
+    QPointer<QMessageBox> question_;        // the new-test question while it is open
 };
 
 }  // namespace vorpex::ui

@@ -6,11 +6,13 @@ add_library(vorpex_ui STATIC
     DialogPlacement.cpp DialogPlacement.h
     ErrorBox.cpp ErrorBox.h
     EtchedLine.cpp EtchedLine.h
+    FolderEntries.cpp FolderEntries.h
     Fonts.cpp Fonts.h
     LinkAccessible.cpp LinkAccessible.h
     LinkLabel.cpp LinkLabel.h
     MainFormHooks.h
     MainWindowSizes.h
+    OpenTestDialog.cpp OpenTestDialog.h
     OuterGeometry.cpp OuterGeometry.h
     Picture.cpp Picture.h
     PictureButton.cpp PictureButton.h
@@ -24,7 +26,8 @@ add_library(vorpex_ui STATIC
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(vorpex_ui PUBLIC Qt6::Widgets vorpex_engine vorpex_htmllist)
+target_link_libraries(vorpex_ui PUBLIC Qt6::Widgets vorpex_engine vorpex_htmllist
+    vorpex_platform)
 # The pictures at the sizes they are drawn (the window icon at the title bar's and the task
 # bar's), each at 1x and 2x.
 include(${PROJECT_SOURCE_DIR}/cmake/SvgToPng.cmake)

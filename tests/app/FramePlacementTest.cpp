@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
+#include "ui/OpenTestDialog.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::app {
@@ -131,7 +131,7 @@ TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         driver.Then([](QWidget& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            auto* files = qobject_cast<ui::OpenTestDialog*>(&dialog);
             ASSERT_NE(files, nullptr);
             files->reject();
         });

@@ -6,7 +6,6 @@
 #endif
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -21,7 +20,9 @@
 #include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
+#include "platform/NativePath.h"
 #include "tests/engine/FileHold.h"
+#include "ui/OpenTestDialog.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 
@@ -124,8 +125,28 @@ TEST_F(StartupTest, LoadsTheDefaultTestAndEntersTheProgramFolder) {
     EXPECT_EQ(form->OuterSize(), QSize(552, 475));
     EXPECT_FALSE(form->IsMaximised());
     // The open dialog costs more than the first screen: it waits until it is asked for.
-    EXPECT_EQ(form->findChild<QFileDialog*>(), nullptr);
+    EXPECT_EQ(form->findChild<ui::OpenTestDialog*>(), nullptr);
 }
+
+#ifndef _WIN32  // names there are UTF-16, never bytes
+TEST_F(StartupTest, AProgramFolderNamedInBytesThatAreNotUtf8IsEnteredAndItsTestLoaded) {
+    namespace fs = std::filesystem;
+    // "Программа" in Windows-1251, as an old archive unpacks it.
+    const fs::path folder =
+        fs::path(programDir.path().toStdString()) / "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";
+    fs::create_directory(folder);
+    std::ofstream(folder / "vorpex.tst", std::ios::binary) << ui::testing::Cp1251(kTwoQuestions);
+    MainWindowStartup oddStartup(store, folder, [] { return false; });
+    form = std::make_unique<ui::TForm1>(links, std::string(), &oddStartup);
+
+    EXPECT_EQ(Question(), QStringLiteral("Первый?"));
+    EXPECT_EQ(fs::current_path(), folder);
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
+    form.reset();
+    QDir::setCurrent(QDir::rootPath());
+    fs::remove_all(folder);  // Qt cannot see it to clean up
+}
+#endif
 
 TEST_F(StartupTest, WithoutADefaultTestAsksForOneAndRunsOnWhenCancelled) {
     for (const bool folderOfThatName : {false, true}) {
@@ -135,7 +156,7 @@ TEST_F(StartupTest, WithoutADefaultTestAsksForOneAndRunsOnWhenCancelled) {
         }
         bool asked = false;
         driver.Then([&asked](QWidget& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            auto* files = qobject_cast<ui::OpenTestDialog*>(&dialog);
             asked = files != nullptr;
             if (files != nullptr) files->reject();
         });
@@ -312,9 +333,9 @@ TEST_F(CommandLineTestTest, LoadsTheFileInPlaceOfTheDefaultTestAndEntersItsFolde
         // The open dialog starts in the test's folder.
         QString openedIn;
         driver.Then([&openedIn](QWidget& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            auto* files = qobject_cast<ui::OpenTestDialog*>(&dialog);
             ASSERT_NE(files, nullptr);
-            openedIn = QDir(files->directory()).canonicalPath();
+            openedIn = QDir(platform::FromNativePath(files->Folder())).canonicalPath();
             files->reject();
         });
         form->NewTestClick();

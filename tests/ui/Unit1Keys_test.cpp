@@ -1,10 +1,10 @@
 // The main window from the keyboard, and its link picture.
-#include <QFileDialog>
 #include <QTest>
 
 #include "MainWindowFixture.h"
 #include "ui/BuildSettings.h"
 #include "ui/LinkLabel.h"
+#include "ui/OpenTestDialog.h"
 #include "ui/PictureButton.h"
 
 namespace vorpex::ui::testing {
@@ -58,7 +58,7 @@ TEST_F(KeysTest, EnterPressesTheFocusedButtonRatherThanNext) {
     NewTestButton().setFocus();
     bool fileDialog = false;
     driver.Then([&](QWidget& dialog) {
-        fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+        fileDialog = qobject_cast<OpenTestDialog*>(&dialog) != nullptr;
         static_cast<QDialog&>(dialog).reject();
     });
     PressKey(Qt::Key_Return);

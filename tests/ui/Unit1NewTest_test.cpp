@@ -1,7 +1,4 @@
 // "Новый тест": the question before abandoning a run, the open dialog, failed loads.
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -9,6 +6,7 @@
 #include <QWindow>
 
 #include "MainWindowFixture.h"
+#include "ui/OpenTestDialog.h"
 
 namespace vorpex::ui::testing {
 namespace {
@@ -49,7 +47,7 @@ class NewTestTest : public MainWindowTest {
         const Snapshot before = Take();
         bool fileDialog = false;
         driver.Then([&](QWidget& dialog) {
-            fileDialog = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+            fileDialog = qobject_cast<OpenTestDialog*>(&dialog) != nullptr;
             Cancel(dialog);
         });
         Press(NewTestButton());
@@ -177,63 +175,6 @@ TEST_F(NewTestTest, OnTheResultsPageTheOpenDialogComesAtOnce) {
     Press(NextButton());
     ASSERT_EQ(Page(), 1);
     ExpectOpenDialogAtOnceThatCancelsCleanly();
-}
-
-TEST_F(NewTestTest, TheOpenDialogOffersTestFilesAndRemembersTheLastChoice) {
-    Create();
-    const QString first = WriteTest(QStringLiteral("first.tst"), kTwoQuestions);
-    QStringList filters;
-    QString suffix;
-    QFileDialog::FileMode mode = QFileDialog::Directory;
-    QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
-    bool ownDialog = false, resizable = false, filterNameOnly = false;
-    QString folder;
-    QStringList filledIn;
-    driver
-        .Then([&](QWidget& dialog) {
-            auto& files = static_cast<QFileDialog&>(dialog);
-            filters = files.nameFilters();
-            suffix = files.defaultSuffix();
-            mode = files.fileMode();
-            accept = files.acceptMode();
-            ownDialog = files.testOption(QFileDialog::DontUseNativeDialog);
-            resizable = files.isSizeGripEnabled();
-            filterNameOnly = files.testOption(QFileDialog::HideNameFilterDetails);
-            folder = files.directory().absolutePath();
-            Choose(dialog, first);
-        })
-        .Then([&](QWidget& dialog) {
-            filledIn = static_cast<QFileDialog&>(dialog).selectedFiles();
-            Cancel(dialog);
-        });
-    const QString working = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
-    Press(NewTestButton());
-    Press(NewTestButton());  // on the first question: no question asked
-    QDir::setCurrent(working);
-
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Файлы тестов (*.tst)")});
-    EXPECT_EQ(suffix, QStringLiteral("tst"));
-    EXPECT_EQ(mode, QFileDialog::AnyFile);  // no check that the file exists
-    EXPECT_EQ(accept, QFileDialog::AcceptOpen);
-    EXPECT_TRUE(ownDialog);
-    EXPECT_TRUE(resizable);
-    EXPECT_TRUE(filterNameOnly);  // the entry reads "Файлы тестов"
-    EXPECT_EQ(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
-    EXPECT_EQ(filledIn, QStringList{first});
-}
-
-TEST_F(NewTestTest, ANameTypedWithoutExtensionGetsTst) {
-    Create();
-    WriteTest(QStringLiteral("typed.tst"), kTwoQuestions);
-    driver.Then([&](QWidget& dialog) {
-        auto& files = static_cast<QFileDialog&>(dialog);
-        files.setDirectory(QFileInfo(this->files.PathOf("typed.tst")).path());
-        Find<QLineEdit>(files, "fileNameEdit").setText(QStringLiteral("typed"));
-        static_cast<QDialog&>(files).accept();  // as the Open button does
-    });
-    Press(NewTestButton());
-    EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
 }
 
 TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {

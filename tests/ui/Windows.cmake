@@ -6,6 +6,7 @@ add_executable(vorpex_ui_tests
     Fonts_test.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
+    OpenDialog_test.cpp
     PictureFile_test.cpp
     QuestionLabel_test.cpp
     ScreenReader_test.cpp
@@ -25,4 +26,16 @@ endif()
 target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 30)
+
+# The open dialog once more under a real window manager (the desktop lane), where the
+# keyboard's way back to the main window after the dialog can be seen.
+add_executable(vorpex_dialog_desktop_tests
+    MainWindowFixture.cpp
+    OpenDialog_test.cpp
+    WindowsTestSupport.cpp
+    ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
+target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
+gtest_discover_tests(vorpex_dialog_desktop_tests TEST_PREFIX "desktop."
+    PROPERTIES LABELS desktop
     DISCOVERY_TIMEOUT 30)

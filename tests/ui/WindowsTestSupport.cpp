@@ -80,6 +80,8 @@ void DialogDriver::Poll() {
     }
     const Action action = std::move(actions_.front());
     actions_.pop_front();
+    // Marked first: an action may wait for the dialog, and this runs again meanwhile.
+    handled_ = dialog;
     action(*dialog);
     handled_ = dialog->isVisible() ? dialog : nullptr;
 }

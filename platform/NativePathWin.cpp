@@ -1,0 +1,15 @@
+#include <string>
+
+#include "platform/NativePath.h"
+
+namespace vorpex::platform {
+
+std::filesystem::path ToNativePath(const QString& name) {
+    return std::filesystem::path(name.toStdWString());
+}
+
+QString FromNativePath(const std::filesystem::path& path) {
+    return QString::fromStdWString(path.native());
+}
+
+}  // namespace vorpex::platform
