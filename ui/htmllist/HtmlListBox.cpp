@@ -144,7 +144,7 @@ void HtmlListBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QString link = std::exchange(pressedLink_, QString());
     if (!link.isEmpty() && link == LinkAt(event->position().toPoint()) && IsOpenableLink(link)) {
-        links_.Open(link);
+        links_.Open(WithoutMailAttachments(link));
     }
 }
 

@@ -471,6 +471,37 @@ TEST_F(HtmlListBoxTest, ClickedLinksOpenOnlyForWebAndMailAddresses) {
     }
 }
 
+// A test from anyone must not make the mail program attach the user's files.
+TEST_F(HtmlListBoxTest, MailLinksOpenWithoutTheirAttachmentParameters) {
+    struct Case {
+        QString target, opened;
+    };
+    const QString to = QStringLiteral("mailto:someone@example.org");
+    const std::vector<Case> cases = {
+        {to + "?attach=/home/user/.ssh/id_rsa", to},
+        {to + "?subject=Hi&attachment=file:///etc/passwd&body=Text", to + "?subject=Hi&body=Text"},
+        {to + "?ATTACH=a&Attachment=b&attachments=c&subject=x", to + "?subject=x"},
+        {to + "?%61ttach=a&%41TTACHMENT=b&%2561ttach=c&cc=x@example.org", to + "?cc=x@example.org"},
+        {to + "?x-attach=a&attach", to},
+        {to + "?subject=Files%20attached&body=see+attach",
+         to + "?subject=Files%20attached&body=see+attach"},
+        {to + "?subject=a&&body=b", to + "?subject=a&&body=b"},
+        {to, to},
+        {QStringLiteral("https://example.org/?attach=1"),
+         QStringLiteral("https://example.org/?attach=1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        opener_.opened.clear();
+        HtmlListBox& list = MakeList(300, 200);
+        list.AddItem(
+            QStringLiteral("<a href=\"%1\">link</a> and text").arg(c.target.toHtmlEscaped()));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowStart(0));
+        ASSERT_EQ(opener_.opened.size(), 1u);
+        EXPECT_EQ(opener_.opened[0], c.opened);
+    }
+}
+
 TEST_F(HtmlListBoxTest, OnlyAClickOnTheLinkItselfOpensIt) {
     HtmlListBox& list = MakeList(300, 200);
     list.AddItem(QStringLiteral("<a href=\"https://example.org\">link</a>") +
