@@ -15,9 +15,7 @@ class ScreenReaderTest : public MainWindowTest {
         if (accessible == nullptr) qFatal("no accessible interface");
         return *accessible;
     }
-    static QString Name(QWidget& control) {
-        return Accessible(control).text(QAccessible::Name);
-    }
+    static QString Name(QWidget& control) { return Accessible(control).text(QAccessible::Name); }
     // A link: its role, and its press action does what a click does.
     static void ExpectLink(QWidget& control) {
         QAccessibleInterface& accessible = Accessible(control);
