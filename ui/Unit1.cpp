@@ -105,7 +105,11 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The children go after this body: a focus change while they go (the open dialog's
+    // focused box) must not reach buttons already destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TForm1::BuildHeader() {
     Panel2 = new QWidget(this);
