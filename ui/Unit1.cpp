@@ -333,7 +333,10 @@ void TForm1::LayOut() {
     Bevel2->setGeometry(0, barTop - 2, width, 2);
     Panel1->setGeometry(0, barTop, width, 57);
     Panel4->setGeometry(std::max(0, width - 166), 0, 166, 57);
-    Status->setGeometry(17, 41, std::max(0, width - 25), 15);
+    // Centred in the room between the buttons' bottom (40) and the bar's, so it has air
+    // on both sides.
+    const int line = Status->fontMetrics().height();
+    Status->setGeometry(17, 40 + (57 - 40 - line) / 2, std::max(0, width - 25), line);
     Notebook1->setGeometry(0, 102, width, barTop - 104);
     for (int page = 0; page < Notebook1->count(); ++page) {
         Notebook1->widget(page)->setGeometry(Notebook1->rect());

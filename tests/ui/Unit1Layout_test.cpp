@@ -60,6 +60,9 @@ TEST_F(LayoutTest, TheLongestProgressLineIsReadableAndClearOfTheButtons) {
          std::initializer_list<QWidget*>{&AboutButton(), &NewTestButton(), &NextButton()}) {
         EXPECT_FALSE(line.intersects(InWindow(*button))) << button->objectName().toStdString();
     }
+    // Air between it and the buttons above it, and the window's edge below it.
+    EXPECT_GE(line.top() - InWindow(AboutButton()).bottom() - 1, 2);
+    EXPECT_GE(form->height() - 1 - line.bottom(), 2);
     // Nothing lies over it.
     EXPECT_EQ(form->childAt(line.center()), &status);
     EXPECT_EQ(form->childAt(line.topLeft() + QPoint(metrics.horizontalAdvance(longest) - 2, 2)),
