@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "PlacementFile.h"
 #include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
@@ -18,8 +19,6 @@
 
 namespace vorpex::app {
 namespace {
-
-constexpr std::string_view kSection = "Software\\Quarnel\\vorpex";
 
 class FramePlacementTest : public ::testing::Test {
   protected:
@@ -39,20 +38,10 @@ class FramePlacementTest : public ::testing::Test {
     }
 
     void WriteSettings(const std::string& values) {
-        QFile file(store.FilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string text =
-            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n" + values + "\n";
-        file.write(text.data(), static_cast<qint64>(text.size()));
+        ASSERT_TRUE(testing::WritePlacementFile(store.FilePath(), values));
     }
 
-    std::string Stored(std::string_view name) {
-        const auto value = store.ReadValue(kSection, name);
-        if (!value) return "<missing>";
-        std::string text(value->data.begin(), value->data.end());
-        while (!text.empty() && text.back() == '\0') text.pop_back();
-        return text;
-    }
+    std::string Stored(std::string_view name) { return testing::StoredPlacement(store, name); }
 
     // Creates and shows the main window as the program does, and waits until the window
     // manager has framed it.

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 
+#include "PlacementFile.h"
 #include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
@@ -38,7 +39,6 @@ std::filesystem::path NativePath(const QString& folder) {
 
 const QString kTwoQuestions = QStringLiteral("Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\n");
 const QString kNoTest = QStringLiteral("Откройте файл теста!");
-constexpr std::string_view kSection = "Software\\Quarnel\\vorpex";
 
 class StartupTest : public ::testing::Test {
   protected:
@@ -60,20 +60,10 @@ class StartupTest : public ::testing::Test {
     }
 
     void WriteSettings(const std::string& values) {
-        QFile file(store.FilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string text =
-            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n" + values + "\n";
-        file.write(text.data(), static_cast<qint64>(text.size()));
+        ASSERT_TRUE(testing::WritePlacementFile(store.FilePath(), values));
     }
 
-    std::string Stored(std::string_view name) {
-        const auto value = store.ReadValue(kSection, name);
-        if (!value) return "<missing>";
-        std::string text(value->data.begin(), value->data.end());
-        while (!text.empty() && text.back() == '\0') text.pop_back();
-        return text;
-    }
+    std::string Stored(std::string_view name) { return testing::StoredPlacement(store, name); }
 
     // Creates the main window as the program does; FormCreate runs inside.
     void Start() { form = std::make_unique<ui::TForm1>(links, std::string(), &startup); }
