@@ -1,13 +1,13 @@
 // Showing a question with very many answers: a file with no blank line (a log, a word
 // list) is one question whose answers are all its other lines.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 // Load, a full pass, and showing a far question against a near one.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>

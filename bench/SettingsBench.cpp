@@ -3,9 +3,9 @@
 // 100,000 values, one value that nearly fills the size bound, and a 200 MB value (past
 // the bound: refused at once, and the close fails).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QString>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>

@@ -30,11 +30,13 @@ std::string RealisticTest(std::size_t approxBytes, unsigned seed) {
     test.reserve(approxBytes + 512);
     while (test.size() < approxBytes) {
         if (!test.empty()) test += "\r\n";
-        AppendWords(test, rng, static_cast<std::size_t>(60 + jitter(rng)));
+        const int questionWords = 60 + jitter(rng);
+        AppendWords(test, rng, static_cast<std::size_t>(questionWords));
         test += "?\r\n";
         const int marked = static_cast<int>(rng() % 4);
         for (int a = 0; a < 4; ++a) {
-            AppendWords(test, rng, static_cast<std::size_t>(30 + jitter(rng)));
+            const int answerWords = 30 + jitter(rng);
+            AppendWords(test, rng, static_cast<std::size_t>(answerWords));
             if (a == marked) test += '+';
             test += "\r\n";
         }

@@ -10,6 +10,8 @@ build="${VORPEX_BUILD_DIR:-$root/build}"
 packages=(
     cmake
     clang-format
+    clang-tidy
+    python3
     ninja-build
     g++
     pkg-config

@@ -7,6 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/format.sh" --check
 source "$here/setup.sh"
+"$here/lint.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
 
 if [ -z "${VORPEX_QUICK:-}" ]; then

@@ -80,7 +80,7 @@ class StartupTest : public ::testing::Test {
     bool NextEnabled() { return Find<QPushButton>(*form, "Next").isEnabled(); }
 
     // Expects the error box with exactly this text and closes it.
-    ui::testing::DialogDriver::Action ExpectError(QString text) {
+    ui::testing::DialogDriver::Action ExpectError(const QString& text) {
         return [this, text](QWidget& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             errors << (box != nullptr ? box->text() : dialog.windowTitle());

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,10 @@ class Run : public ::testing::Test {
 
     // The last text set through `prefix` ("question:", "status:"...), or "(none)".
     std::string Last(const Calls& calls, const std::string& prefix) {
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size());
-        }
-        return "(none)";
+        const auto last = std::find_if(calls.rbegin(), calls.rend(), [&](const std::string& call) {
+            return call.rfind(prefix, 0) == 0;
+        });
+        return last == calls.rend() ? "(none)" : last->substr(prefix.size());
     }
 
     RecordingEffects effects_;

@@ -73,7 +73,7 @@ TEST(RegFileFormat, ReadsUtf16FilesAndSkipsByteOrderMarks) {
         utf16 += c;
         utf16 += '\0';
     }
-    utf16.replace(utf16.find("\xD0"), 4, "\x16\x04");  // U+0416 as one UTF-16 unit
+    utf16.replace(utf16.find('\xD0'), 4, "\x16\x04");  // U+0416 as one UTF-16 unit
     EXPECT_EQ(ParseRegFile("\xEF\xBB\xBF" + utf8), ParseRegFile(utf8));
     const RegistryDocument doc = ParseRegFile(utf16);
     ASSERT_NE(doc.FindKey("A"), nullptr);

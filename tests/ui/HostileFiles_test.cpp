@@ -96,7 +96,11 @@ std::string Blocks(int first, int last) {
     const std::string question = Cp1251(QStringLiteral("Вопрос "));
     const std::string answers = Cp1251(QStringLiteral("\r\nда+\r\nнет\r\n\r\n"));
     std::string text;
-    for (int k = first; k < last; ++k) text += question + std::to_string(k) + answers;
+    for (int k = first; k < last; ++k) {
+        text += question;
+        text += std::to_string(k);
+        text += answers;
+    }
     return text;
 }
 
@@ -219,7 +223,7 @@ class HostileFileTest : public MainWindowTest {
     // "Новый тест", abandoning the running test when asked, with the path typed into the
     // open dialog; beforeAccept runs once the name is in. With error given, an error box
     // is expected next: its text goes there and it is closed with OK.
-    void OpenThroughDialog(const QString& path, std::function<void()> beforeAccept = {},
+    void OpenThroughDialog(const QString& path, const std::function<void()>& beforeAccept = {},
                            QString* error = nullptr) {
         if (form->Run().QuestionIndex() >= 2) {
             driver.Then([](QWidget& box) {

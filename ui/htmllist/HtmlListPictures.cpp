@@ -21,7 +21,7 @@ const HtmlListPictures::Picture& HtmlListPictures::Find(const QString& name) {
         }
         picture = *known;
     }
-    return *byName_.insert(name, std::move(picture));
+    return *byName_.insert(name, picture);
 }
 
 void HtmlListPictures::Clear() {
