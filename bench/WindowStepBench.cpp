@@ -1,8 +1,8 @@
 // One step of a test in the real main window: "Следующий >>" pressed, the next question
 // shown and drawn, on a test of 1,000,000 questions (offscreen unless told otherwise).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
