@@ -1,12 +1,27 @@
 #include "ui/FolderEntries.h"
 
+#include <QByteArrayView>
 #include <QCollator>
 #include <algorithm>
 #include <system_error>
 
 #include "platform/NativePath.h"
+#include "ui/Cp1251.h"
 
 namespace vorpex::ui {
+namespace {
+
+QString ShownName(const std::filesystem::path& name) {
+#ifndef _WIN32
+    const std::string& bytes = name.native();
+    if (!QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) {
+        return FromCp1251(bytes);
+    }
+#endif
+    return platform::FromNativePath(name);
+}
+
+}  // namespace
 
 bool IsTestFileName(const std::filesystem::path& name) {
     return platform::FromNativePath(name.extension()).compare(u".tst", Qt::CaseInsensitive) == 0;
@@ -25,7 +40,7 @@ std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder) {
         std::error_code ignored;
         const bool isFolder = it->is_directory(ignored);  // through links, as users see them
         if (!isFolder && !IsTestFileName(name)) continue;
-        entries.push_back({it->path(), platform::FromNativePath(name), isFolder});
+        entries.push_back({it->path(), ShownName(name), isFolder});
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

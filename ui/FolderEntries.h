@@ -11,7 +11,9 @@ namespace vorpex::ui {
 // listed and opened like any other.
 struct FolderEntry {
     std::filesystem::path path;
-    QString name;  // as shown; platform::ToNativePath gives the bytes back
+    // As shown and typed. A name that is not UTF-8 is most likely Windows-1251 (an old
+    // archive's test), and is shown so; path keeps its bytes.
+    QString name;
     bool folder = false;
 };
 

@@ -225,24 +225,35 @@ TEST_F(OpenDialogTest, TheChosenTestsFolderBecomesCurrentAndItsPicturesShow) {
 
 #ifndef _WIN32  // names there are UTF-16, never bytes
 TEST_F(OpenDialogTest, ANameThatIsNotUtf8IsListedAndOpens) {
-    Create();
-    const std::string name = "\xCF\xF0\xEE\xE1\xE0.tst";  // "Проба.tst" in Windows-1251
+    // "Проба.tst" in Windows-1251, as an old archive unpacks it: listed as it was meant.
+    const std::string name = "\xCF\xF0\xEE\xE1\xE0.tst";
+    const QString shown = QStringLiteral("Проба.tst");
     WriteBytes(Folder() / name, Cp1251(kTwoQuestions));
     fs::current_path(Folder());
-    bool listed = false;
-    driver.Then([&](QWidget& dialog) {
-        const QModelIndex row = RowNamed(dialog, platform::FromNativePath(fs::path(name)));
-        listed = row.isValid();
-        if (!listed) return Cancel(dialog);
-        WaitUntilActive(dialog);
-        auto& list = Find<QAbstractItemView>(dialog, "listView");
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(row).center());
-        NameBox(dialog).setFocus();
-        Key(dialog, Qt::Key_Return);
-    });
-    Press(NewTestButton());
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+    for (const bool picked : {true, false}) {
+        SCOPED_TRACE(picked ? "picked in the list" : "typed");
+        Create();
+        bool listed = false;
+        driver.Then([&](QWidget& dialog) {
+            const QModelIndex row = RowNamed(dialog, shown);
+            listed = row.isValid();
+            if (!listed) return Cancel(dialog);
+            WaitUntilActive(dialog);
+            if (picked) {
+                auto& list = Find<QAbstractItemView>(dialog, "listView");
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                  list.visualRect(row).center());
+            } else {
+                NameBox(dialog).setText(shown);
+            }
+            NameBox(dialog).setFocus();
+            Key(dialog, Qt::Key_Return);
+        });
+        Press(NewTestButton());
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
+        form.reset();
+    }
     fs::remove(Folder() / name);  // Qt cannot see it to clean up
 }
 #endif
