@@ -7,10 +7,12 @@
 //
 // vorpex_settings_writer FILE --names PREFIX COUNT
 // Waits for one byte on standard input, then stores PREFIX0 ... PREFIX<COUNT-1> in the
-// placement section, one change each, the value of each its number. Ends with status 0
-// when all are stored, 2 at the first failure.
+// placement section, one change each, the value of each its number, waiting as long as
+// it takes for the other copies' changes. Ends with status 0 when all are stored, 2 at
+// the first failure.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +54,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        vorpex::platform::FileRegistryStore store(QString::fromLocal8Bit(argv[1]));
+        // Storing names is about what two copies keep, not about how long one waits: a
+        // disk slow to flush must not fail it.
+        using namespace std::chrono_literals;
+        vorpex::platform::FileRegistryStore store(
+            QString::fromLocal8Bit(argv[1]),
+            names ? 60s : vorpex::platform::FileRegistryStore::kLockWait);
         vorpex::platform::RegIniFile settings(store, "Software\\Quarnel\\");
         return names ? StoreNames(settings, argv[3], std::atoi(argv[4]))
                      : RewriteForEver(settings, argv[2][0]);
