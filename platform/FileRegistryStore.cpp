@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/FileLock.h"
+#include "platform/NativePath.h"
 #include "platform/RegFileFormat.h"
 
 #ifdef Q_OS_UNIX
@@ -39,7 +40,7 @@ bool FlushToDisk(QSaveFile& file) {
 // Makes the rename itself durable; a failure here leaves a complete file either way.
 void SyncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(ToNativePath(folder).c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -50,11 +51,7 @@ void SyncFolder(const QString& folder) {
 }
 
 std::filesystem::path NativePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    return ToNativePath(QDir::toNativeSeparators(path));
 }
 
 // The format cannot carry a line break in a name.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/FileSource.h"
+#include "platform/NativePath.h"
 #include "ui/htmllist/HtmlListLinks.h"
 
 namespace vorpex::ui {
@@ -52,7 +53,7 @@ std::optional<PictureFile> ReadLocalPictureFile(const QString& name) {
     if (path.isEmpty()) return std::nullopt;
     try {
         // The test reader's own file source: regular files only, opened without waiting.
-        const auto file = OpenFileSource(std::filesystem::path(path.toStdU16String()));
+        const auto file = OpenFileSource(platform::ToNativePath(path));
         if (file->Size() > static_cast<std::uint64_t>(kMaxPictureFileBytes)) return std::nullopt;
         QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
         qsizetype got = 0;
