@@ -591,6 +591,7 @@ TEST_F(HostileFileTest, OnePictureNamedByManyAnswersIsDecodedOnce) {
                             i % 2 ? big : QStringLiteral("./%1").arg(QFileInfo(big).fileName());
                         return QStringLiteral("<img src=\"%1\" height=\"20\"> %2").arg(name).arg(i);
                     }));
+    const QString folder = QDir::currentPath();
     QDir::setCurrent(QFileInfo(big).path());
     form->LoadTest(path);
     const QImage shown = Answers().viewport()->grab().toImage();
@@ -599,6 +600,7 @@ TEST_F(HostileFileTest, OnePictureNamedByManyAnswersIsDecodedOnce) {
     EXPECT_EQ(pictures.DecodedPixels(), qint64{2048} * 2048);
     const QRect row = Answers().visualRect(Answers().IndexOf(2));
     EXPECT_EQ(shown.pixelColor(row.left() + 6, row.center().y()), QColor(0, 0, 255));
+    QDir::setCurrent(folder);
 }
 
 TEST_F(HostileFileTest, PicturesPastTheQuestionsBoundShowAsNothing) {
