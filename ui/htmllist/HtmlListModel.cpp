@@ -24,7 +24,8 @@ void HtmlListModel::Clear() {
     pictures_.Clear();
     rows_ = {};
     runs_.clear();
-    text_ = QString();
+    blocks_ = {};
+    characters_ = 0;
     committed_ = 0;
     endResetModel();
 }
@@ -41,13 +42,19 @@ void HtmlListModel::AddRun(int firstRow, const HtmlListGeometry& geometry) {
 
 void HtmlListModel::Append(const QString& markup, const HtmlListGeometry& geometry) {
     if (static_cast<qint64>(rows_.size()) >= limits_.rows ||
-        text_.size() + markup.size() > limits_.characters) {
+        characters_ + markup.size() > limits_.characters) {
         throw std::length_error("Too many answers in one question to show");
     }
     const int row = Size();
     if (runs_.empty() || !(runs_.back().geometry == geometry)) AddRun(row, geometry);
-    rows_.push_back(Row{text_.size(), static_cast<int>(markup.size()), -1});
-    text_.append(markup);
+    if (blocks_.empty() || blocks_.back().size() + markup.size() > blocks_.back().capacity()) {
+        blocks_.emplace_back().reserve(std::max(kBlockCharacters, markup.size()));
+    }
+    QString& block = blocks_.back();
+    rows_.push_back(Row{static_cast<int>(blocks_.size() - 1), static_cast<int>(block.size()),
+                        static_cast<int>(markup.size()), -1});
+    block.append(markup);
+    characters_ += markup.size();
 }
 
 void HtmlListModel::Commit() {
@@ -67,7 +74,7 @@ void HtmlListModel::Remeasure(const HtmlListGeometry& geometry) {
 
 QStringView HtmlListModel::View(int row) const {
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    return QStringView(text_).mid(r.start, r.length);
+    return QStringView(blocks_[static_cast<std::size_t>(r.block)]).mid(r.start, r.length);
 }
 
 const HtmlListModel::Run& HtmlListModel::RunOf(int row) const {

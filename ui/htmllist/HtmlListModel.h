@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <vector>
 
 #include "ui/htmllist/HtmlListDocument.h"
@@ -20,7 +21,7 @@ struct HtmlListQuestionLimits {
     qint64 characters = qint64{192} << 20;
 };
 
-// The items of the answers list: the markup as added, kept end to end in one text, and
+// The items of the answers list: the markup as added, kept end to end in blocks of text, and
 // each row's height, measured once when it is first needed against the list as it stood
 // when the row was added. Only rows on screen are laid out, and only a screenful or so of
 // them is kept laid out. The display role is the plain text, so screen readers and
@@ -59,7 +60,8 @@ class HtmlListModel : public QAbstractListModel {
 
   private:
     struct Row {
-        qsizetype start = 0;
+        int block = 0;
+        int start = 0;  // in its block
         int length = 0;
         int height = -1;  // -1 until measured
     };
@@ -73,6 +75,9 @@ class HtmlListModel : public QAbstractListModel {
 
     // Enough for the rows of a screenful and a little scrolling.
     static constexpr int kDrawnItems = 256;
+    // Blocks of text and of rows grow without copying what they hold, so the list takes
+    // hardly more than its answers' text at any moment.
+    static constexpr qsizetype kBlockCharacters = 1 << 16;
 
     bool InRange(int row) const { return row >= 0 && row < Size(); }
     QStringView View(int row) const;
@@ -81,8 +86,9 @@ class HtmlListModel : public QAbstractListModel {
     int Measure(int row) const;
 
     HtmlListQuestionLimits limits_;
-    QString text_;
-    mutable std::vector<Row> rows_;  // heights filled in as measured
+    std::vector<QString> blocks_;
+    qint64 characters_ = 0;
+    mutable std::deque<Row> rows_;  // heights filled in as measured
     std::vector<Run> runs_;
     int committed_ = 0;
     mutable HtmlListPictures pictures_;
