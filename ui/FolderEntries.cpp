@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/HiddenEntry.h"
 #include "platform/NativePath.h"
 #include "ui/Cp1251.h"
 
@@ -33,10 +34,8 @@ std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder) {
     std::filesystem::directory_iterator it(
         folder, std::filesystem::directory_options::skip_permission_denied, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (platform::IsHiddenEntry(it->path())) continue;
         const std::filesystem::path name = it->path().filename();
-#ifndef _WIN32
-        if (name.native().starts_with('.')) continue;
-#endif
         std::error_code ignored;
         const bool isFolder = it->is_directory(ignored);  // through links, as users see them
         if (!isFolder && !IsTestFileName(name)) continue;

@@ -17,8 +17,7 @@ struct FolderEntry {
     bool folder = false;
 };
 
-// An unreadable folder lists nothing. Hidden entries (a leading "." outside Windows) are
-// left out, as file managers do.
+// An unreadable folder lists nothing. Hidden entries are left out, as file managers do.
 std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder);
 
 // Whether the name ends in ".tst", in any letter case.

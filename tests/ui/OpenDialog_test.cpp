@@ -26,15 +26,6 @@ QLineEdit& NameBox(QWidget& dialog) {
     return Find<QLineEdit>(dialog, "fileNameEdit");
 }
 
-// The row of the list that shows this name, invalid when none does.
-QModelIndex RowNamed(QWidget& dialog, const QString& name) {
-    auto& list = Find<QAbstractItemView>(dialog, "listView");
-    const QModelIndexList rows =
-        list.model()->match(list.model()->index(0, 0, list.rootIndex()), Qt::DisplayRole, name, 1,
-                            Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return rows.isEmpty() ? QModelIndex() : rows.front();
-}
-
 QStringList Listed(QWidget& dialog) {
     auto& list = Find<QAbstractItemView>(dialog, "listView");
     QStringList names;
@@ -224,6 +215,15 @@ TEST_F(OpenDialogTest, TheChosenTestsFolderBecomesCurrentAndItsPicturesShow) {
 }
 
 #ifndef _WIN32  // names there are UTF-16, never bytes
+// The row of the list that shows this name, invalid when none does.
+QModelIndex RowNamed(QWidget& dialog, const QString& name) {
+    auto& list = Find<QAbstractItemView>(dialog, "listView");
+    const QModelIndexList rows =
+        list.model()->match(list.model()->index(0, 0, list.rootIndex()), Qt::DisplayRole, name, 1,
+                            Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return rows.isEmpty() ? QModelIndex() : rows.front();
+}
+
 TEST_F(OpenDialogTest, ANameThatIsNotUtf8IsListedAndOpens) {
     // "Проба.tst" in Windows-1251, as an old archive unpacks it: listed as it was meant.
     const std::string name = "\xCF\xF0\xEE\xE1\xE0.tst";

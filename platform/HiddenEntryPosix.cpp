@@ -1,0 +1,9 @@
+#include "platform/HiddenEntry.h"
+
+namespace vorpex::platform {
+
+bool IsHiddenEntry(const std::filesystem::path& entry) {
+    return entry.filename().native().starts_with('.');
+}
+
+}  // namespace vorpex::platform
