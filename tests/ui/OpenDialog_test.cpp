@@ -55,6 +55,11 @@ void WaitUntilActive(QWidget& dialog) {
         [&dialog] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
 }
 
+// The error box's text as it reads: without the invisible break points it puts in paths.
+QString BoxText(QWidget& box) {
+    return static_cast<QMessageBox&>(box).text().remove(QChar(0x200B));
+}
+
 void Accept(QWidget& dialog) {
     static_cast<QDialog&>(dialog).accept();  // as "Открыть" does
 }
@@ -90,7 +95,7 @@ class OpenDialogTest : public MainWindowTest {
         });
         if (error != nullptr) {
             driver.Then([error](QWidget& box) {
-                *error = static_cast<QMessageBox&>(box).text();
+                *error = BoxText(box);
                 static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
             });
         }
@@ -147,7 +152,7 @@ TEST_F(OpenDialogTest, OpensWithTheLastChoiceFilledInAsItWasChosen) {
         QString folder;    // the folder it shows then
         bool loads;
     } cases[] = {
-        {"folder gone", gone, gone, QDir::tempPath(), false},
+        {"folder gone", gone, QDir::toNativeSeparators(gone), QDir::tempPath(), false},
         {"file gone", absent, QStringLiteral("absent.tst"), files.PathOf(QString()), false},
         {"file there", files.PathOf(QStringLiteral("there.tst")), QStringLiteral("there.tst"),
          files.PathOf(QString()), true},
@@ -157,7 +162,8 @@ TEST_F(OpenDialogTest, OpensWithTheLastChoiceFilledInAsItWasChosen) {
         SCOPED_TRACE(c.what);
         Create();
         fs::current_path(fs::temp_directory_path());
-        const QString expectedError = QStringLiteral("Cannot open file ") + c.file + u'.';
+        const QString expectedError =
+            QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(c.file) + u'.';
         QString error;
         OpenTyped(c.file, c.loads ? nullptr : &error);
         if (!c.loads) {
@@ -173,7 +179,7 @@ TEST_F(OpenDialogTest, OpensWithTheLastChoiceFilledInAsItWasChosen) {
         QString again;
         if (!c.loads) {
             driver.Then([&again](QWidget& box) {
-                again = static_cast<QMessageBox&>(box).text();
+                again = BoxText(box);
                 static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
             });
         }
@@ -258,6 +264,7 @@ TEST_F(OpenDialogTest, ANameThatIsNotUtf8IsListedAndOpens) {
 }
 #endif
 
+#ifndef _WIN32  // no name there holds a quote
 TEST_F(OpenDialogTest, ATypedNameIsTakenWholeQuotesAndAll) {
     Create();
     WriteTest(QStringLiteral("say \"hi\".tst"), kTwoQuestions);
@@ -268,6 +275,7 @@ TEST_F(OpenDialogTest, ATypedNameIsTakenWholeQuotesAndAll) {
                << QGuiApplication::focusWindow() << QApplication::activePopupWidget();
     EXPECT_EQ(Question(), QStringLiteral("Сколько будет 2+2?"));
 }
+#endif
 
 TEST_F(OpenDialogTest, ANameTypedWithoutExtensionGetsTst) {
     Create();
