@@ -3,6 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextOption>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "ui/htmllist/HtmlListImages.h"
 #include "ui/htmllist/HtmlListLimits.h"
@@ -12,6 +15,34 @@ namespace vorpex::ui {
 
 bool IsPlainItem(const QString& markup) {
     return !markup.contains(u'<') && !markup.contains(u'&');
+}
+
+QString RoughPlainText(const QString& markup) {
+    static const std::pair<QStringView, QChar> kEntities[] = {
+        {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&nbsp;", u' '}};
+    QString text;
+    text.reserve(markup.size());
+    const QStringView rest(markup);
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (rest[i] == u'<') {
+            const qsizetype end = rest.indexOf(u'>', i);
+            if (end < 0) break;
+            i = end;
+            continue;
+        }
+        if (rest[i] == u'&') {
+            const auto entity =
+                std::find_if(std::begin(kEntities), std::end(kEntities),
+                             [&](const auto& e) { return rest.mid(i).startsWith(e.first); });
+            if (entity != std::end(kEntities)) {
+                text += entity->second;
+                i += entity->first.size() - 1;
+                continue;
+            }
+        }
+        text += rest[i];
+    }
+    return text;
 }
 
 HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font, qreal wrapWidth,

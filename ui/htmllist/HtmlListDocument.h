@@ -13,6 +13,10 @@ class HtmlListPictures;
 // Whether an item is shown as written: it holds no tag ("<") and no entity ("&").
 bool IsPlainItem(const QString& markup);
 
+// Markup without its tags and with the common entities read, at a small fraction of the
+// cost of the document's own plain text, which it matches for simple markup.
+QString RoughPlainText(const QString& markup);
+
 // The laid-out text of one item: plain text as written, anything else through Qt's rich
 // text. Pictures and other resources come only through the program's own loader, the
 // question's picture store, and are never asked of anyone else.

@@ -100,6 +100,13 @@ QString HtmlListModel::PlainText(int row) const {
     return *spoken;
 }
 
+QString HtmlListModel::SearchText(int row) const {
+    const QString markup = Markup(row);
+    if (IsPlainItem(markup)) return SpokenPlainText(markup);
+    const auto spoken = spoken_.constFind(row);
+    return spoken != spoken_.constEnd() ? *spoken : RoughPlainText(markup);
+}
+
 int HtmlListModel::Measure(int row) const {
     const Run& run = RunOf(row);
     const QString markup = Markup(row);
@@ -161,6 +168,9 @@ QVariant HtmlListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= committed_) return {};
     switch (role) {
         case Qt::DisplayRole:
+            // Type-ahead reads every row it passes: a markup row not yet read exactly is
+            // read roughly, as laying it out would stall a long list for seconds.
+            return SearchText(index.row());
         case Qt::AccessibleTextRole:
             return PlainText(index.row());
         case MarkupRole:

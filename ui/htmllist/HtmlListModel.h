@@ -45,6 +45,8 @@ class HtmlListModel : public QAbstractListModel {
     int Size() const { return static_cast<int>(rows_.size()); }
     QString Markup(int row) const;
     QString PlainText(int row) const;
+    // The plain text if known, or a close guess that lays nothing out.
+    QString SearchText(int row) const;
     // Measures the row when it has not been yet.
     int RowHeight(int row) const;
     bool IsMeasured(int row) const;

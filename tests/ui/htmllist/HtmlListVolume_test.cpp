@@ -10,6 +10,7 @@
 
 #include "platform/LinkOpener.h"
 #include "ui/htmllist/HtmlListBox.h"
+#include "ui/htmllist/HtmlListDocument.h"
 #include "ui/htmllist/HtmlListModel.h"
 
 namespace vorpex::ui {
@@ -104,6 +105,23 @@ TEST_F(HtmlListVolumeTest, KeysReachTheLastAnswerWholeThoughRowsWereGuessed) {
     (void)list.viewport()->grab();
     EXPECT_EQ(list.visualRect(list.IndexOf(0)).top(), 0);
     EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HtmlListVolumeTest, TypeAheadFindsMarkupAnswersByTheirWords) {
+    for (int i = 0; i < 100000; ++i) list.AddItem(QStringLiteral("<b>%1</b> ответ").arg(i));
+    ShowAndDraw();
+    list.setFocus();
+    QTest::keyClicks(&list, QStringLiteral("77777"));
+    EXPECT_EQ(list.currentIndex().row(), 77777);
+}
+
+TEST(HtmlListRoughTextTest, MatchesTheDocumentForSimpleMarkup) {
+    for (const char* markup :
+         {"<b>1</b> ответ", "a &amp; b &lt;c&gt; &quot;d&quot;", "<font color=\"red\">x</font> y",
+          "<i>x</i><u>y</u>", "x&nbsp;y", "<a href=\"http://e.org\">link</a> text"}) {
+        const QString text = QString::fromUtf8(markup);
+        EXPECT_EQ(RoughPlainText(text), HtmlListDocument::PlainTextOf(text)) << markup;
+    }
 }
 
 TEST(HtmlListQuestionLimitsTest, AnswersPastTheLimitsAreRefusedAndThoseBeforeKept) {
