@@ -116,6 +116,21 @@ TEST_F(FramePlacementTest, AMaximisedStartRestoresToTheStoredOuterSizeCentred) {
     }
 }
 
+TEST_F(FramePlacementTest, AMinimisedStartComesBackAtTheStoredOuterSizeCentred) {
+    WriteDefaultTest();
+    WriteSettings("\"Width\"=\"640\"\n\"Height\"=\"520\"\n\"winmax\"=\"0\"");
+    form = std::make_unique<ui::TForm1>(links, std::string(), &startup);
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->showMinimized();  // as a shortcut set to start minimised does
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMinimized(); }, 3000));
+    EXPECT_EQ(form->OuterSize(), QSize(640, 520));
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(OuterBecomes({640, 520})) << Outer().width() << 'x' << Outer().height();
+    EXPECT_TRUE(CentredSoon()) << Outer().x() << ',' << Outer().y();
+    CloseAndExpectStored("640", "520");
+}
+
 TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
