@@ -20,6 +20,10 @@
 namespace vorpex::app {
 namespace {
 
+// How long the window manager may take to answer on a loaded machine; a passing wait ends
+// as soon as the answer is there.
+constexpr int kSettle = 10000;
+
 class FramePlacementTest : public ::testing::Test {
   protected:
     FramePlacementTest()
@@ -49,7 +53,7 @@ class FramePlacementTest : public ::testing::Test {
         form = std::make_unique<ui::TForm1>(links, std::string(), &startup);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return HasFrame(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return HasFrame(); }, kSettle))
             << "the window manager gave the window no frame";
     }
 
@@ -60,7 +64,7 @@ class FramePlacementTest : public ::testing::Test {
     // Waits for the outer rectangle to settle on the expected one; the window manager
     // answers each move and resize a little later.
     bool OuterBecomes(QSize size) {
-        return QTest::qWaitFor([&] { return Outer().size() == size; }, 3000);
+        return QTest::qWaitFor([&] { return Outer().size() == size; }, kSettle);
     }
 
     bool IsCentred() const {
@@ -70,7 +74,7 @@ class FramePlacementTest : public ::testing::Test {
     }
 
     bool CentredSoon() {
-        return QTest::qWaitFor([this] { return IsCentred(); }, 3000);
+        return QTest::qWaitFor([this] { return IsCentred(); }, kSettle);
     }
 
     void CloseAndExpectStored(const std::string& width, const std::string& height) {
@@ -108,7 +112,7 @@ TEST_F(FramePlacementTest, AMaximisedStartRestoresToTheStoredOuterSizeCentred) {
         SCOPED_TRACE(run);
         WriteSettings("\"Width\"=\"700\"\n\"Height\"=\"600\"\n\"winmax\"=\"1\"");
         StartAndShow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMaximized(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMaximized(); }, kSettle));
         form->showNormal();
         EXPECT_TRUE(OuterBecomes({700, 600})) << Outer().width() << 'x' << Outer().height();
         EXPECT_TRUE(CentredSoon()) << Outer().x() << ',' << Outer().y();
@@ -122,7 +126,7 @@ TEST_F(FramePlacementTest, AMinimisedStartComesBackAtTheStoredOuterSizeCentred) 
     form = std::make_unique<ui::TForm1>(links, std::string(), &startup);
     form->setAttribute(Qt::WA_ShowWithoutActivating);
     form->showMinimized();  // as a shortcut set to start minimised does
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMinimized(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMinimized(); }, kSettle));
     EXPECT_EQ(form->OuterSize(), QSize(640, 520));
     form->showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -156,7 +160,7 @@ TEST_F(ScaledScreenTest, AWindowLargerThanTheScreenStartsAtItsTopLeft) {
     StartAndShow();
     const QRect desktop = form->screen()->availableGeometry();
     ASSERT_LT(desktop.width(), 500) << "not on a scaled screen";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer().topLeft() == desktop.topLeft(); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer().topLeft() == desktop.topLeft(); }, kSettle))
         << Outer().x() << ',' << Outer().y();
     EXPECT_TRUE(OuterBecomes({500, 475})) << Outer().width() << 'x' << Outer().height();
 }
