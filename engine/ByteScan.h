@@ -20,6 +20,7 @@ struct BlockMasks {
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
     std::uint64_t nul = 0;
+    std::uint64_t high = 0;  // bytes from 0x80 up
 };
 
 inline BlockMasks ScanBlockBytewise(const char* p) {
@@ -29,6 +30,7 @@ inline BlockMasks ScanBlockBytewise(const char* p) {
         if (p[i] == '\r') m.cr |= bit;
         if (p[i] == '\n') m.lf |= bit;
         if (p[i] == '\0') m.nul |= bit;
+        if ((static_cast<unsigned char>(p[i]) & 0x80) != 0) m.high |= bit;
     }
     return m;
 }
@@ -49,6 +51,10 @@ inline BlockMasks ScanBlock(const char* p) {
     BlockMasks m;
     m.cr = bits(_mm_set1_epi8('\r'));
     m.lf = bits(_mm_set1_epi8('\n'));
+    m.high = std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v0))} |
+             std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v1))} << 16 |
+             std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v2))} << 32 |
+             std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v3))} << 48;
     // A NUL is rare: one test for the block, the exact places only when there is one.
     const __m128i zero = _mm_setzero_si128();
     const __m128i low = _mm_min_epu8(_mm_min_epu8(v0, v1), _mm_min_epu8(v2, v3));
@@ -73,6 +79,8 @@ __attribute__((target("avx2"))) inline BlockMasks ScanBlockAvx2(const char* p) {
     BlockMasks m;
     m.cr = EqualMaskAvx2(v0, v1, '\r');
     m.lf = EqualMaskAvx2(v0, v1, '\n');
+    m.high = std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(v0))} |
+             std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(v1))} << 32;
     const __m256i low = _mm256_min_epu8(v0, v1);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, _mm256_setzero_si256())) != 0) {
         m.nul = EqualMaskAvx2(v0, v1, '\0');

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "EncodingDetector.h"
 #include "LineDirectory.h"
 #include "RawBuffer.h"
 #include "TestText.h"
@@ -28,6 +29,9 @@ class LineSplitter {
     // A NUL byte was seen: nothing after it belongs to the text.
     bool Ended() const { return ended_; }
 
+    // The text began with a UTF-8 byte-order mark, which was not fed.
+    void MarkFound() { encoding_.MarkFound(); }
+
     TestText Finish() &&;
 
     // The running counts of the split, kept in registers while a run of blocks is split.
@@ -36,6 +40,7 @@ class LineSplitter {
   private:
     void SplitBlocks();
     void SplitLastBlock(std::size_t length, bool entryWritten);
+    void DetectUpTo(std::size_t end);
 
     RawBuffer buffer_;
     LineDirectory::Entries entries_;
@@ -48,6 +53,12 @@ class LineSplitter {
     std::uint64_t afterCr_ = 0;
     std::uint64_t atLineStart_ = 1;  // a break, or the start of the text
     bool ended_ = false;
+    // The encoding is decided from the bytes as they are split. Plain ASCII between two
+    // characters changes nothing, so the detector is fed only from the first block with
+    // a byte from 0x80 up: a file of plain text is never read twice.
+    EncodingDetector encoding_;
+    bool sawHigh_ = false;
+    std::size_t detected_ = 0;  // bytes of the text the detector has been given or spared
 };
 
 }  // namespace vorpex

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "EncodingDetector.h"
 #include "FileErrors.h"
 #include "FileSource.h"
 #include "LineSplitter.h"
@@ -22,8 +21,7 @@ constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 
 // The first bytes, read apart so that a byte-order mark never reaches the lines. Returns
 // how many bytes it took from the file.
-std::size_t ReadStart(FileSource& file, LineSplitter& splitter, EncodingDetector& encoding,
-                      std::size_t capacity) {
+std::size_t ReadStart(FileSource& file, LineSplitter& splitter, std::size_t capacity) {
     char start[kUtf8ByteOrderMark.size()];
     std::size_t got = 0;
     while (got < sizeof start) {
@@ -33,12 +31,11 @@ std::size_t ReadStart(FileSource& file, LineSplitter& splitter, EncodingDetector
     }
     if (got > capacity) ThrowTextExceedsCapacity();
     if (std::string_view(start, got) == kUtf8ByteOrderMark) {
-        encoding.MarkFound();
+        splitter.MarkFound();
         return got;
     }
     if (splitter.Space() < got) splitter.Grow(kReadPiece);
     std::memcpy(splitter.ReadPtr(), start, got);
-    encoding.Feed(start, got);
     splitter.Feed(got);
     return got;
 }
@@ -58,8 +55,7 @@ TestText ReadFileSource(FileSource& file, std::size_t capacity) {
     // file that grows while it is read is noticed.
     const auto expected = static_cast<std::size_t>(file.Size());
     LineSplitter splitter(expected + 1);
-    EncodingDetector encoding;
-    std::size_t taken = ReadStart(file, splitter, encoding, capacity);
+    std::size_t taken = ReadStart(file, splitter, capacity);
     while (!splitter.Ended()) {
         if (splitter.Space() == 0) {
             splitter.Grow(
@@ -71,12 +67,9 @@ TestText ReadFileSource(FileSource& file, std::size_t capacity) {
         if (got == 0) break;
         taken += got;
         if (taken > capacity) ThrowTextExceedsCapacity();
-        encoding.Feed(splitter.ReadPtr(), got);
         splitter.Feed(got);
     }
-    TestText text = std::move(splitter).Finish();
-    text.SetEncoding(encoding.Result());
-    return text;
+    return std::move(splitter).Finish();
 }
 
 }  // namespace vorpex

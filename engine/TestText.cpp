@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ByteScan.h"
-#include "EncodingDetector.h"
 #include "FileErrors.h"
 #include "LineMasks.h"
 #include "LineSplitter.h"
@@ -39,24 +38,18 @@ TestText::TestText(RawBuffer buffer, std::size_t textEnd, LineDirectory director
 
 TestText TestText::FromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
-    EncodingDetector encoding;
-    std::size_t from = 0;
-    if (std::string_view(bytes).starts_with(kUtf8ByteOrderMark)) {
-        encoding.MarkFound();
-        from = kUtf8ByteOrderMark.size();
-    }
+    const bool mark = std::string_view(bytes).starts_with(kUtf8ByteOrderMark);
+    const std::size_t from = mark ? kUtf8ByteOrderMark.size() : 0;
     // Fed in slices, as a file is read, so each is split while it is in the cache.
     constexpr std::size_t kSlice = std::size_t{256} << 10;
     LineSplitter splitter(bytes.size() - from);
+    if (mark) splitter.MarkFound();
     for (std::size_t at = from; at < bytes.size() && !splitter.Ended(); at += kSlice) {
         const std::size_t n = std::min(kSlice, bytes.size() - at);
         std::memcpy(splitter.ReadPtr(), bytes.data() + at, n);
-        encoding.Feed(bytes.data() + at, n);
         splitter.Feed(n);
     }
-    TestText text = std::move(splitter).Finish();
-    text.SetEncoding(encoding.Result());
-    return text;
+    return std::move(splitter).Finish();
 }
 
 std::string_view TestText::Line(std::size_t i) const {

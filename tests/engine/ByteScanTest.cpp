@@ -25,7 +25,7 @@ TEST(BreakMask, AgreesWithTheBytewiseScan) {
 }
 
 bool operator==(const BlockMasks& a, const BlockMasks& b) {
-    return a.cr == b.cr && a.lf == b.lf && a.nul == b.nul;
+    return a.cr == b.cr && a.lf == b.lf && a.nul == b.nul && a.high == b.high;
 }
 
 // Every scan the reader may pick on this processor finds CR, LF and NUL exactly where the
