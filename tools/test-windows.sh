@@ -22,6 +22,8 @@ packages=(
     wine64
     librsvg2-bin
     fonts-dejavu-core
+    fonts-dejavu-extra
+    fonts-liberation2
     googletest
     xvfb
     xauth
@@ -45,7 +47,8 @@ fi
 qt="$("$here/qt-mingw.sh" "$jobs" | tail -n 1)"
 # Qt's offscreen platform on Windows takes its fonts from its own folder only.
 mkdir -p "$qt/lib/fonts"
-cp -u /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$qt/lib/fonts/"
+cp -u /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/liberation2/*.ttf \
+    "$qt/lib/fonts/"
 
 toolchain="$root/cmake/mingw-w64.cmake"
 gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
@@ -89,4 +92,50 @@ fi
 cmake --build "$build" -j "$jobs"
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop "$@"
-wineserver -k || true
+[ $# -eq 0 ] || exit 0  # a chosen part of the suite only
+
+# The real program on a virtual display, beside the demo test, from a first run: its
+# first question shows (decoded, so there is ink), its window is 552 by 475 as Windows
+# measures it, and its close stores that size in Wine's registry.
+scratch="$(mktemp -d)"
+xvfb_pid=""
+stop() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    wineserver -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap stop EXIT
+trap "exit 130" INT TERM
+fail() {
+    echo "windows: $*" >&2
+    exit 1
+}
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/Xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 300; i++)); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/Xvfb.log")"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+wine reg delete 'HKCU\Software\Quarnel' /f >/dev/null 2>&1 || true
+(cd "$build/bin" && exec wine vorpex.exe) >"$scratch/program.log" 2>&1 &
+program_pid=$!
+timeout 120 wine "$build/bin/vorpex_window_probe.exe" >"$scratch/probe.txt" ||
+    fail "the window probe failed: $(cat "$scratch/probe.txt")"
+timeout 60 tail --pid="$program_pid" -f /dev/null || fail "the program did not close"
+wait "$program_pid" || fail "the program ended with an error: $(cat "$scratch/program.log")"
+tr -d '\r' <"$scratch/probe.txt" >"$scratch/probe"
+grep -qx 'rect 552 475' "$scratch/probe" || fail "window rectangle: $(cat "$scratch/probe")"
+ink="$(sed -n 's/^ink //p' "$scratch/probe")"
+[ "${ink:-0}" -gt 50 ] || fail "the first question shows nothing (ink ${ink:-none})"
+stored="$(wine reg query 'HKCU\Software\Quarnel\vorpex' | tr -d '\r')"
+for value in 'Width +REG_SZ +552' 'Height +REG_SZ +475' 'winmax +REG_SZ +0'; do
+    grep -Eq "^ +$value\$" <<<"$stored" || fail "stored placement: $stored"
+done
+echo "windows: the program shows its first question and stores 552 x 475, not maximised"

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/NativeFrame.h"
+
 namespace vorpex::ui {
 
 QSize FrameOf(const QWidget& window) {
@@ -11,6 +13,7 @@ QSize FrameOf(const QWidget& window) {
     // when the widget itself moves or is resized.
     const QWindow* handle = window.windowHandle();
     if (handle == nullptr) return {};
+    if (const std::optional<QSize> native = NativeFrameOf(*handle)) return *native;
     const QMargins margins = handle->frameMargins();
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }

@@ -21,8 +21,14 @@ add_library(vorpex_ui STATIC
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
     Unit3.cpp Unit3.h
+    NativeFrame.h
     WindowFrame.cpp WindowFrame.h
 )
+if(WIN32)
+    target_sources(vorpex_ui PRIVATE NativeFrameWin.cpp)
+else()
+    target_sources(vorpex_ui PRIVATE NativeFramePosix.cpp)
+endif()
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -83,8 +83,8 @@ class StartupTest : public ::testing::Test {
     ui::testing::DialogDriver::Action ExpectError(const QString& text) {
         return [this, text](QWidget& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
-            errors << (box != nullptr ? box->text() : dialog.windowTitle());
-            EXPECT_EQ(box != nullptr ? box->text() : QString(), text);
+            errors << (box != nullptr ? ui::testing::SeenText(*box) : dialog.windowTitle());
+            EXPECT_EQ(box != nullptr ? ui::testing::SeenText(*box) : QString(), text);
             if (box != nullptr) box->button(QMessageBox::Ok)->click();
         };
     }

@@ -13,6 +13,9 @@ namespace vorpex::ui::testing {
 namespace {
 
 TEST(Fonts, AMissingFaceFallsBackToItsMetricNeighbour) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the stand-ins are for systems without Windows' faces";
+#endif
     App();
     struct Case {
         const char* asked;

@@ -189,7 +189,7 @@ TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     driver.Then([&](QWidget& dialog) { Choose(dialog, missing); }).Then([&](QWidget& dialog) {
         auto& box = static_cast<QMessageBox&>(dialog);
         title = box.windowTitle();
-        text = box.text();
+        text = SeenText(box);
         icon = box.icon();
         Answer(dialog, QMessageBox::Ok);
     });

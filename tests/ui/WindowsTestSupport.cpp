@@ -15,6 +15,10 @@ std::string Cp1251(const QString& text) {
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
+QString SeenText(const QMessageBox& box) {
+    return box.text().remove(QChar(0x200B));
+}
+
 QApplication& App() {
     static int argc = 1;
     static char name[] = "vorpex_ui_tests";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -36,6 +37,9 @@ namespace vorpex::ui::testing {
 
 // Test files are Windows-1251: this writes one from readable text.
 std::string Cp1251(const QString& text);
+
+// A message box's text as read: without the zero-width breaks put into long runs.
+QString SeenText(const QMessageBox& box);
 
 // The one application object of the test program, on the offscreen platform.
 QApplication& App();

@@ -1,0 +1,9 @@
+#include "ui/NativeFrame.h"
+
+namespace vorpex::ui {
+
+std::optional<QSize> NativeFrameOf(const QWindow&) {
+    return std::nullopt;
+}
+
+}  // namespace vorpex::ui
