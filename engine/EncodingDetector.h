@@ -18,6 +18,7 @@ class EncodingDetector {
 
     // Called before the first Feed when the file began with the byte-order mark.
     void MarkFound() { mark_ = true; }
+    bool HasMark() const { return mark_; }
 
     TextEncoding Result() const;
 

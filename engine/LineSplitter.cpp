@@ -181,6 +181,7 @@ TestText LineSplitter::Finish() && {
     buffer_.SetUsed(textEnd_ + TestText::kPadding);
     TestText text(std::move(buffer_), textEnd_, LineDirectory(std::move(entries_)));
     text.SetEncoding(encoding_.Result());
+    text.SetReadFacts(encoding_.HasMark(), textEnd_ < read_);
     return text;
 }
 

@@ -58,15 +58,26 @@ std::string_view TestText::Line(std::size_t i) const {
     return Cut(start, EndOfLine(start, i));
 }
 
+std::string_view TestText::FullLine(std::size_t i) const {
+    if (i >= lineCount_) return {};
+    const std::size_t start = i == 0 ? 0 : AfterBreak(LineEndAt(i - 1));
+    return {Text() + start, EndOfLine(start, i) - start};
+}
+
 TestText::Cursor TestText::LinesFrom(std::size_t line) const {
     if (line >= lineCount_) return Cursor(this, lineCount_, textEnd_);
     return Cursor(this, line, line == 0 ? 0 : AfterBreak(LineEndAt(line - 1)));
 }
 
 std::string_view TestText::Cursor::Next() {
+    const std::string_view full = NextFull();
+    return full.size() <= kMaxLineLength ? full : text_->Cut(full);
+}
+
+std::string_view TestText::Cursor::NextFull() {
     if (AtEnd()) return {};
     const std::size_t end = text_->EndOfLine(start_, line_);
-    const std::string_view line = text_->Cut(start_, end);
+    const std::string_view line(text_->Text() + start_, end - start_);
     start_ = end < text_->textEnd_ ? text_->AfterBreak(end) : end;
     ++line_;
     return line;
@@ -106,7 +117,10 @@ std::size_t TestText::AfterBreak(std::size_t at) const {
 }
 
 std::string_view TestText::Cut(std::size_t start, std::size_t end) const {
-    const std::string_view line(Text() + start, end - start);
+    return Cut(std::string_view(Text() + start, end - start));
+}
+
+std::string_view TestText::Cut(std::string_view line) const {
     if (line.size() <= kMaxLineLength) return line;
     if (encoding_ == TextEncoding::Utf8)
         return line.substr(0, Utf8PrefixLength(line, kMaxLineLength));

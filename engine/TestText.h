@@ -32,6 +32,8 @@ class TestText {
         bool AtEnd() const { return text_ == nullptr || line_ >= text_->lineCount_; }
         // The line at the cursor, then moves past it; empty at the end.
         std::string_view Next();
+        // The same before the cut at kMaxLineLength.
+        std::string_view NextFull();
 
       private:
         friend class TestText;
@@ -58,6 +60,20 @@ class TestText {
     std::size_t LineCount() const { return lineCount_; }
     std::string_view Line(std::size_t i) const;  // empty beyond the last line
     Cursor LinesFrom(std::size_t line) const;
+    // The line as it stands in the file, before the cut at kMaxLineLength.
+    std::string_view FullLine(std::size_t i) const;
+    // The whole text as read, breaks and all, without the byte-order mark and without
+    // the first NUL and what follows it.
+    std::string_view Bytes() const { return {buffer_.Data(), textEnd_}; }
+
+    // How the file was read: whether it began with the byte-order mark, and whether a NUL
+    // ended the text before the end of the file.
+    bool HadByteOrderMark() const { return byteOrderMark_; }
+    bool EndedAtNul() const { return endedAtNul_; }
+    void SetReadFacts(bool byteOrderMark, bool endedAtNul) {
+        byteOrderMark_ = byteOrderMark;
+        endedAtNul_ = endedAtNul;
+    }
 
     // Blank lines other than the last line: the number of questions less one.
     std::int32_t BlankCount() const { return blankCount_; }
@@ -79,6 +95,7 @@ class TestText {
     // Where the line after the break at `at` starts.
     std::size_t AfterBreak(std::size_t at) const;
     std::string_view Cut(std::size_t start, std::size_t end) const;
+    std::string_view Cut(std::string_view line) const;
     // The place of the r-th end (of a blank line when `blank`) from the span's start;
     // adds the line ends before it to *linesBefore when given.
     std::size_t SelectInSpan(std::size_t span, std::size_t r, bool blank,
@@ -90,6 +107,8 @@ class TestText {
     std::size_t lineCount_ = 0;
     std::int32_t blankCount_ = 0;
     TextEncoding encoding_ = TextEncoding::Windows1251;
+    bool byteOrderMark_ = false;
+    bool endedAtNul_ = false;
 };
 
 }  // namespace vorpex

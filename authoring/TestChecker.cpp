@@ -1,0 +1,264 @@
+#include "TestChecker.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+#include "AnswerMarkup.h"
+#include "engine/ByteScan.h"
+#include "engine/EncodingDetector.h"
+#include "engine/Utf8.h"
+
+namespace vorpex::authoring {
+
+namespace {
+
+constexpr char kMark = '+';
+
+bool IsMarked(std::string_view line) {
+    return !line.empty() && line.back() == kMark;
+}
+
+bool OnlySpaces(std::string_view line) {
+    return !line.empty() && line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// A character's length is its byte count in Windows-1251, its character count in UTF-8.
+std::size_t Characters(std::string_view line, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? Utf8Length(line) : line.size();
+}
+
+bool IsValidUtf8(std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t from = at;
+        if (NextUtf8(line, at) == U'\uFFFD' && line.substr(from, at - from) != "\xEF\xBF\xBD") {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where an LF that closes no CR LF is followed by a CR, 64 bytes at a time.
+std::vector<std::size_t> LoneLfThenCr(std::string_view bytes) {
+    std::vector<std::size_t> found;
+    std::uint64_t crBefore = 0;  // bit 0: the byte before the block is a CR
+    bool loneLfLast = false;     // the block before ended in an LF that closes no CR LF
+    for (std::size_t at = 0; at < bytes.size(); at += 64) {
+        BlockMasks m;
+        if (bytes.size() - at >= 64) {
+            m = ScanBlock(bytes.data() + at);
+        } else {
+            char last[64] = {};
+            std::memcpy(last, bytes.data() + at, bytes.size() - at);
+            m = ScanBlock(last);
+        }
+        if (loneLfLast && (m.cr & 1) != 0) found.push_back(at - 1);
+        const std::uint64_t loneLf = m.lf & ~(m.cr << 1 | crBefore);
+        for (std::uint64_t pairs = loneLf & (m.cr >> 1); pairs != 0; pairs &= pairs - 1) {
+            found.push_back(at + static_cast<std::size_t>(std::countr_zero(pairs)));
+        }
+        loneLfLast = (loneLf >> 63) != 0;
+        crBefore = m.cr >> 63;
+    }
+    return found;
+}
+
+class Checker {
+  public:
+    Checker(const TestText& text, std::uint64_t fileSize) : text_(text), fileSize_(fileSize) {}
+
+    CheckReport Run() {
+        report_.encoding = text_.Encoding();
+        report_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
+        if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
+            Add(0, "файл пуст: в тесте один вопрос без текста");
+        }
+        // Question k + 1 begins after the next blank line: the question's own text line when
+        // that is blank (a run of blank lines), else the line that ended its answers.
+        tagLines_ = LinesWith('<');
+        // Question k + 1 begins after the next blank line: the question's own text line when
+        // that is blank (a run of blank lines), else the line that ended its answers, where
+        // the cursor already stands.
+        TestText::Cursor cursor = text_.LinesFrom(0);
+        std::size_t at = 0;  // the cursor's line
+        std::size_t j = 0;
+        for (std::int32_t k = 0; k <= text_.BlankCount(); ++k) {
+            if (at != j) {
+                cursor = text_.LinesFrom(j);
+                at = j;
+            }
+            const bool blankText = CheckQuestion(cursor, at);
+            j = blankText ? j + 1 : at;
+        }
+        CheckBytes();
+        CheckNul();
+        std::stable_sort(report_.findings.begin(), report_.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return std::move(report_);
+    }
+
+  private:
+    void Add(std::size_t index, std::string message) {
+        report_.findings.push_back({index + 1, std::move(message)});
+    }
+
+    // The line that holds the byte at `offset` of the text.
+    std::size_t LineOf(std::size_t offset) const {
+        const char* const base = text_.Bytes().data();
+        std::size_t low = 0, high = text_.LineCount();  // the line starts at or before
+        while (high - low > 1) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (static_cast<std::size_t>(text_.FullLine(mid).data() - base) <= offset) {
+                low = mid;
+            } else {
+                high = mid;
+            }
+        }
+        return low;
+    }
+
+    // The lines that hold the byte, each once, in order.
+    std::vector<std::size_t> LinesWith(char byte) const {
+        const std::string_view bytes = text_.Bytes();
+        std::vector<std::size_t> lines;
+        for (std::size_t at = bytes.find(byte); at != std::string_view::npos;) {
+            const std::size_t line = LineOf(at);
+            lines.push_back(line);
+            const std::string_view full = text_.FullLine(line);
+            at = bytes.find(byte,
+                            static_cast<std::size_t>(full.data() - bytes.data()) + full.size());
+        }
+        return lines;
+    }
+
+    // What is rare and looked for in the whole text at once: bytes with no character,
+    // and LF CR pairs.
+    void CheckBytes() {
+        const std::string_view bytes = text_.Bytes();
+        if (text_.Encoding() == TextEncoding::Windows1251) {
+            for (const std::size_t line : LinesWith('\x98')) {
+                Add(line, "байт 0x98 не означает никакого знака в Windows-1251");
+            }
+        } else if (text_.HadByteOrderMark()) {
+            EncodingDetector valid;
+            valid.Feed(bytes.data(), bytes.size());
+            if (valid.Result() != TextEncoding::Utf8) {  // broken, or plain ASCII
+                for (std::size_t i = 0; i < text_.LineCount(); ++i) {
+                    if (!IsValidUtf8(text_.FullLine(i))) {
+                        Add(i, "байты не по правилам UTF-8: на их месте будет «\xEF\xBF\xBD»");
+                    }
+                }
+            }
+        }
+        for (const std::size_t at : LoneLfThenCr(bytes)) {
+            Add(LineOf(at), "переводы строки LF CR читаются как два: после строки пустая строка");
+        }
+    }
+
+    // The checks of one line in itself, once per line.
+    void CheckLine(std::size_t i, std::string_view full) {
+        if (i < linesChecked_) return;
+        linesChecked_ = i + 1;
+        if (full.size() > TestText::kMaxLineLength &&
+            Characters(full, text_.Encoding()) > TestText::kMaxLineLength) {
+            Add(i, "строка длиннее 4096 символов: остаток не читается");
+        }
+    }
+
+    // The question whose text is the cursor's line, `at`; leaves the cursor past the blank
+    // line that ends its answers. Returns whether the question's text is blank.
+    bool CheckQuestion(TestText::Cursor& cursor, std::size_t& at) {
+        if (text_.LineCount() == 0) return false;  // the empty file, already told
+        const std::size_t j = at++;
+        const std::string_view fullQuestion = cursor.NextFull();
+        CheckLine(j, fullQuestion);
+        const std::string_view question = Cut(j, fullQuestion);
+        std::size_t answers = 0;
+        std::size_t marks = 0;
+        std::size_t lastMark = 0;
+        while (!cursor.AtEnd()) {
+            const std::size_t a = at++;
+            const std::string_view full = cursor.NextFull();
+            if (full.empty()) break;
+            const std::string_view line = Cut(a, full);
+            ++answers;
+            if (IsMarked(line)) {
+                ++marks;
+                lastMark = a;
+            }
+            // Blocks overlap after a run of blank lines: each line is told about once.
+            if (a >= linesChecked_) CheckAnswer(a, line);
+            CheckLine(a, full);
+        }
+        report_.answers += answers;
+
+        if (question.empty()) {
+            if (j == 0) {
+                Add(j, "файл начинается с пустой строки: первый вопрос без текста");
+            } else {
+                Add(j, answers == 0
+                           ? "лишняя пустая строка: получается вопрос без текста и без ответов"
+                           : "две пустые строки подряд: получается вопрос без текста, его "
+                             "ответы — следующий блок вместе с вопросом");
+            }
+            return true;
+        }
+        if (OnlySpaces(question)) Add(j, "текст вопроса — одни пробелы");
+        if (answers == 0) {
+            Add(j, "вопрос без ответов: он всегда засчитывается как ошибка");
+        } else if (marks == 0) {
+            Add(j, "ни один ответ не отмечен знаком «+»: верным считается первый");
+        } else if (marks > 1) {
+            Add(j, "отмечено ответов: " + std::to_string(marks) +
+                       "; верным считается последний (строка " + std::to_string(lastMark + 1) +
+                       ")");
+        }
+        return false;
+    }
+
+    // The line as the program reads it.
+    std::string_view Cut(std::size_t i, std::string_view full) const {
+        return full.size() > TestText::kMaxLineLength ? text_.Line(i) : full;
+    }
+
+    void CheckAnswer(std::size_t a, std::string_view line) {
+        // "C++ " is how a wrong answer C++ is written; "4+ " is a mark gone astray.
+        std::size_t kept = line.size();
+        while (kept != 0 && (line[kept - 1] == ' ' || line[kept - 1] == '\t')) --kept;
+        if (kept != 0 && kept < line.size() && line[kept - 1] == kMark &&
+            (kept == 1 || line[kept - 2] != kMark)) {
+            Add(a, "ответ кончается на «+» с пробелом или табуляцией: это не отметка");
+        }
+        // Markup only where a "<" stands: those lines are found in one pass beforehand.
+        while (nextTagLine_ < tagLines_.size() && tagLines_[nextTagLine_] < a) ++nextTagLine_;
+        if (nextTagLine_ == tagLines_.size() || tagLines_[nextTagLine_] != a) return;
+        const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;
+        for (std::string& problem : MarkupProblems(shown)) Add(a, std::move(problem));
+    }
+
+    void CheckNul() {
+        if (!text_.EndedAtNul()) return;
+        const std::string_view bytes = text_.Bytes();
+        const std::uint64_t before = bytes.size() + (text_.HadByteOrderMark() ? 3 : 0);
+        if (fileSize_ <= before + 1) return;  // the NUL is the last byte: nothing is lost
+        const bool atLineStart = bytes.empty() || bytes.back() == '\r' || bytes.back() == '\n';
+        const std::size_t lines = text_.LineCount();
+        Add(atLineStart ? lines : lines - 1, "байт NUL: всё, что после него, не читается");
+    }
+
+    const TestText& text_;
+    std::uint64_t fileSize_;
+    std::size_t linesChecked_ = 0;
+    std::vector<std::size_t> tagLines_;
+    std::size_t nextTagLine_ = 0;
+    CheckReport report_;
+};
+
+}  // namespace
+
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize) {
+    return Checker(text, fileSize).Run();
+}
+
+}  // namespace vorpex::authoring

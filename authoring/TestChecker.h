@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/TestText.h"
+
+namespace vorpex::authoring {
+
+struct Finding {
+    std::size_t line;     // from 1, as the program counts lines
+    std::string message;  // Russian, UTF-8
+};
+
+struct CheckReport {
+    std::vector<Finding> findings;  // in line order
+    std::size_t questions = 0;
+    std::size_t answers = 0;
+    TextEncoding encoding = TextEncoding::Windows1251;
+};
+
+// Everything in a test, read as the program reads it, that will not come out as its
+// author probably meant. fileSize: the file's size in bytes, to tell whether anything
+// stands after a NUL.
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize);
+
+}  // namespace vorpex::authoring

@@ -1,0 +1,77 @@
+// vorpex-check as a user runs it: its output, its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "TempDir.h"
+
+namespace vorpex::authoring {
+namespace {
+
+struct ToolRun {
+    std::string out;  // standard output and standard error together
+    int status;
+};
+
+ToolRun RunCheck(const std::string& arguments) {
+    const std::string command = std::string(VORPEX_CHECK_TOOL) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ToolRun run{{}, -1};
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class CheckTool : public ::testing::Test {
+  protected:
+    std::string Write(const char* name, const std::string& bytes) {
+        return "'" + dir_.Write(name, bytes).string() + "'";
+    }
+    testing::TempDir dir_;
+};
+
+TEST_F(CheckTool, SoundTestIsZero) {
+    const std::string file = Write("ok.tst", "Q\r\na\r\nb+\r\n");
+    const ToolRun run = RunCheck(file);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("кодировка Windows-1251; вопросов: 1, ответов: 2, замечаний: 0"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CheckTool, FindingsAreFileLineMessageAndOne) {
+    const std::string file = dir_.Write("bad.tst", "Q\r\na\r\nb\r\n").string();
+    const ToolRun run = RunCheck("'" + file + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.rfind(file + ":1: ни один ответ не отмечен", 0), 0u) << run.out;
+}
+
+TEST_F(CheckTool, AFileThatCannotBeReadIsTwoWithTheProgramsMessage) {
+    const std::string ok = Write("ok.tst", "Q\r\na+\r\n");
+    const std::string missing = (dir_.Path() / "missing.tst").string();
+    const ToolRun run = RunCheck(ok + " '" + missing + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("Cannot open file " + missing), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Всего: файлов: 1, вопросов: 1, ответов: 1, замечаний: 0"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CheckTool, NoFileIsTwo) {
+    EXPECT_EQ(RunCheck("").status, 2);
+    EXPECT_EQ(RunCheck("--help").status, 0);
+}
+
+TEST_F(CheckTool, TheBundledDemoTestIsZero) {
+    const ToolRun run = RunCheck(std::string("'") + VORPEX_DEMO_TEST + "'");
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+}  // namespace
+}  // namespace vorpex::authoring

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Cp1251.h"
+#include "authoring/TestChecker.h"
+#include "engine/TestFileReader.h"
+
+namespace vorpex::authoring {
+namespace {
+
+using namespace std::string_literals;
+
+std::string W(const char* utf8) {
+    return testing::Cp1251(utf8);
+}
+
+CheckReport Check(const std::string& bytes) {
+    return CheckTest(TestText::FromBytes(bytes), bytes.size());
+}
+
+struct OneFinding {
+    const char* name;
+    std::string bytes;
+    std::size_t line;
+    std::string message;  // the start of it
+};
+
+void PrintTo(const OneFinding& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<OneFinding> OneFindingCases() {
+    const std::string ok = "Q\r\na\r\nb+\r\n\r\n";  // two lines of a sound question
+    return {
+        {"NoAnswers", ok + "Alone\r\n\r\nR\r\nx+", 5, "вопрос без ответов"},
+        {"NoMark", ok + "R\r\nx\r\ny", 5, "ни один ответ не отмечен"},
+        {"SeveralMarks", ok + "R\r\nx+\r\ny+", 5,
+         "отмечено ответов: 2; верным считается последний (строка 7)"},
+        {"PlusThenSpace", ok + "R\r\nx+\r\ny+ ", 7, "ответ кончается на «+» с пробелом"},
+        {"PlusThenTab", ok + "R\r\nx+\t\r\ny+", 6, "ответ кончается на «+» с пробелом"},
+        {"LongLine", ok + "R\r\n" + std::string(4097, 'x') + "\r\ny+", 6, "строка длиннее 4096"},
+        {"TextAfterNul", ok + "R\r\nx+\0tail"s, 6, "байт NUL"},
+        {"NulOnALineOfItsOwn", ok + "R\r\nx+\r\n\0tail"s, 7, "байт NUL"},
+        {"BlankRun", ok + "\r\nR\r\nx+", 5, "две пустые строки подряд"},
+        {"BlankFirstLine", "\r\n" + ok + "R\r\nx+", 1, "файл начинается с пустой строки"},
+        {"BlankRunAtTheEnd", ok + "R\r\nx+\r\n\r\n\r\n", 8, "лишняя пустая строка"},
+        {"SpacesForAQuestion", ok + "  \t\r\nx+", 5, "текст вопроса — одни пробелы"},
+        {"LfCr", ok + "R\r\nx+\n\r", 6, "переводы строки LF CR"},
+        {"WrongCppIsNoStrayMark", ok + "R\r\nx\r\nC++ ", 5, "ни один ответ не отмечен"},
+        {"UndefinedByte", ok + "R\r\nx\x98+", 6, "байт 0x98"},
+        {"StrayLessThan", ok + "R\r\n1 < 2+\r\ny", 6, "знак «<» не открывает тег"},
+        {"UnclosedTag", ok + "R\r\n<b bold+\r\ny", 6, "знак «<» не открывает тег"},
+        {"WebPicture", ok + "R\r\n<img src=\"https://example.org/a.png\">+\r\ny", 6,
+         "картинка не с этого компьютера"},
+        {"DeadLink", ok + "R\r\n<a href=\"ftp://example.org\">x</a>+\r\ny", 6,
+         "ссылка не откроется"},
+        {"BrokenUtf8AfterTheMark", "\xEF\xBB\xBF" + ok + "R\r\n\xD0+\r\ny", 6,
+         "байты не по правилам UTF-8"},
+        {"EmptyFile", "", 1, "файл пуст"},
+    };
+}
+
+class OneFindingEach : public ::testing::TestWithParam<OneFinding> {};
+
+TEST_P(OneFindingEach, AtTheRightLine) {
+    const OneFinding& c = GetParam();
+    const CheckReport report = Check(c.bytes);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].line, c.line);
+    EXPECT_EQ(report.findings[0].message.substr(0, c.message.size()), c.message)
+        << report.findings[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneFindingEach, ::testing::ValuesIn(OneFindingCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TestChecker, ASoundTestHasNoFinding) {
+    const std::string sound =
+        W("Сколько будет 2+2?\r\n3\r\n4+\r\n5\r\n\r\nКакое число простое?\r\n7+\r\n9\r\n"
+          "\r\nВыберите <b>жирный</b>\r\n<b>да</b>+\r\n<a href=\"https://example.org\">нет</a>\r\n"
+          "C++ \r\n<img src=\"pics/a.png\">\r\n\r\n");
+    const CheckReport report = Check(sound);
+    EXPECT_TRUE(report.findings.empty()) << report.findings[0].message;
+    EXPECT_EQ(report.questions, 3u);
+    EXPECT_EQ(report.answers, 9u);
+    EXPECT_EQ(report.encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(Check("\xEF\xBB\xBFQ\r\n\xD0\x94\xD0\xB0+").encoding, TextEncoding::Utf8);
+}
+
+// 4,096 characters is the limit in UTF-8 too, whatever their bytes.
+TEST(TestChecker, LongUtf8LinesCountInCharacters) {
+    std::string ya;
+    for (int i = 0; i < 4096; ++i) ya += "\xD1\x8F";
+    EXPECT_EQ(Check("Q\r\n" + ya + "x\r\nb+\r\n").findings.size(), 1u);  // 4,097 characters
+    EXPECT_TRUE(Check("Q\r\n" + ya + "\r\nb+\r\n").findings.empty());
+}
+
+// Several findings come out in line order, each once, even where blocks overlap.
+TEST(TestChecker, FindingsInLineOrderAndEachOnce) {
+    const CheckReport report = Check("Q\r\na <\r\nb\r\n\r\n\r\nR\r\nc <\r\n");
+    std::vector<std::size_t> lines;
+    for (const Finding& f : report.findings) lines.push_back(f.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 5, 6, 7})) << report.findings.size();
+}
+
+// LF CR found wherever it falls against the 64-byte blocks the scan takes; CR LF CR and
+// LF LF are not that pair.
+TEST(TestChecker, LfCrAtEveryPlace) {
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+        const std::string bytes = "Q\r\n" + std::string(pad, 'a') + "+\n\rb\r\n\rc\n\nd";
+        const CheckReport report = CheckTest(TestText::FromBytes(bytes), bytes.size());
+        std::size_t lfCr = 0;
+        for (const Finding& f : report.findings) {
+            if (f.message.find("LF CR") != std::string::npos) {
+                ++lfCr;
+                EXPECT_EQ(f.line, 2u) << pad;
+            }
+        }
+        EXPECT_EQ(lfCr, 1u) << pad;
+    }
+}
+
+TEST(TestChecker, TheBundledDemoTestHasNoFinding) {
+    const CheckReport report =
+        CheckTest(ReadTestFile(VORPEX_DEMO_TEST), std::filesystem::file_size(VORPEX_DEMO_TEST));
+    for (const Finding& f : report.findings) ADD_FAILURE() << f.line << ": " << f.message;
+    EXPECT_GT(report.questions, 1u);
+}
+
+}  // namespace
+}  // namespace vorpex::authoring
