@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace vorpex::authoring {
+
+// Calls fn(line, number) for each line of a UTF-8 text, numbered from 1: CR LF, CR and LF
+// all end a line; a byte-order mark at the start is dropped.
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn fn) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::size_t number = 1;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            fn(text.substr(start), number);
+            return;
+        }
+        fn(text.substr(start, end - start), number++);
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+}  // namespace vorpex::authoring

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Cp1251.h"
+#include "authoring/AikenFormat.h"
+#include "authoring/GiftFormat.h"
+#include "authoring/TstFormat.h"
+
+namespace vorpex::authoring {
+namespace {
+
+using testing::Cp1251;
+
+// The questions as the program walks them: text line, answer lines with their marks.
+std::vector<std::vector<std::string>> Walk(const std::string& bytes) {
+    const TestText text = TestText::FromBytes(bytes);
+    std::vector<std::vector<std::string>> blocks;
+    for (std::int32_t k = 0; k <= text.BlankCount() && text.LineCount() != 0; ++k) {
+        std::vector<std::string> block;
+        for (std::size_t i = text.QuestionTextLine(k); i < text.LineCount(); ++i) {
+            if (text.Line(i).empty()) break;
+            block.emplace_back(text.Line(i));
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+std::string Pick(std::mt19937& rng, const std::vector<std::string>& from) {
+    return from[rng() % from.size()];
+}
+
+// A test in Windows-1251 with one mark a question, texts drawn from words that need care
+// in one format or another; markup only when `markup`.
+std::string GeneratedTest(std::mt19937& rng, bool markup) {
+    std::vector<std::string> words = {"Вопрос", "ответ", "ёлка",  "a=b",    "{x}",   "~",     "#1",
+                                      "1:2",    "C\\D",  "50%",   "it's",   "\"q\"", "a > b", "№5",
+                                      "—",      "x",     "слово", "ANSWER", "A)"};
+    const std::vector<std::string> questionOnly = {"&&", "Tom && Jerry"};
+    const std::vector<std::string> answerOnly =
+        markup ? std::vector<std::string>{"<b>жирно</b>", "a &amp; b", "1 &lt; 2", "<i>x</i>"}
+               : std::vector<std::string>{};
+    std::string test;
+    const int questions = 1 + static_cast<int>(rng() % 8);
+    for (int q = 0; q < questions; ++q) {
+        if (q != 0) test += "\r\n";
+        std::string text = "Q" + std::to_string(q);
+        for (int w = static_cast<int>(rng() % 5); w > 0; --w) {
+            text += " " + Pick(rng, rng() % 4 == 0 ? questionOnly : words);
+        }
+        test += Cp1251(text + "?") + "\r\n";
+        const int answers = 2 + static_cast<int>(rng() % 5);
+        const int right = static_cast<int>(rng() % static_cast<unsigned>(answers));
+        for (int a = 0; a < answers; ++a) {
+            std::string answer = "a" + std::to_string(a);
+            for (int w = static_cast<int>(rng() % 3); w > 0; --w) {
+                answer +=
+                    " " + Pick(rng, !answerOnly.empty() && rng() % 3 == 0 ? answerOnly : words);
+            }
+            if (a == right && rng() % 4 == 0) answer += " C++";  // a right answer ending in "+"
+            test += Cp1251(answer) + (a == right ? "+" : "") + "\r\n";
+        }
+    }
+    return test;
+}
+
+std::string ThroughGift(const std::string& tst, std::vector<Note>& notes) {
+    const std::vector<Question> read = ReadTst(TestText::FromBytes(tst), notes);
+    const std::string gift = WriteGift(read);
+    return WriteTst(ReadGift(gift, notes), false, notes);
+}
+
+std::string ThroughAiken(const std::string& tst, std::vector<Note>& notes) {
+    const std::vector<Question> read = ReadTst(TestText::FromBytes(tst), notes);
+    const std::string aiken = WriteAiken(read, notes);
+    return WriteTst(ReadAiken(aiken, notes), false, notes);
+}
+
+TEST(Convert, TstThroughGiftAndBackKeepsEverything) {
+    std::mt19937 rng(13);
+    for (int round = 0; round < 300; ++round) {
+        const std::string tst = GeneratedTest(rng, true);
+        std::vector<Note> notes;
+        EXPECT_EQ(Walk(ThroughGift(tst, notes)), Walk(tst)) << round;
+        for (const Note& n : notes) ADD_FAILURE() << round << ":" << n.line << ": " << n.message;
+    }
+}
+
+TEST(Convert, TstThroughAikenAndBackKeepsEverything) {
+    std::mt19937 rng(14);
+    for (int round = 0; round < 300; ++round) {
+        const std::string tst = GeneratedTest(rng, false);
+        std::vector<Note> notes;
+        EXPECT_EQ(Walk(ThroughAiken(tst, notes)), Walk(tst)) << round;
+        for (const Note& n : notes) ADD_FAILURE() << round << ":" << n.line << ": " << n.message;
+    }
+}
+
+// Each kind of GIFT question: what comes over, and what is noted at which line.
+struct GiftCase {
+    const char* name;
+    std::string gift;
+    std::string tst;       // UTF-8 here, the expected .tst
+    std::size_t noteLine;  // 0: no note
+    std::string note;
+};
+
+void PrintTo(const GiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GiftReading : public ::testing::TestWithParam<GiftCase> {};
+
+TEST_P(GiftReading, TakesWhatItCanAndTellsTheRest) {
+    const GiftCase& c = GetParam();
+    std::vector<Note> notes;
+    const std::string tst = WriteTst(ReadGift(c.gift, notes), true, notes);
+    EXPECT_EQ(tst, c.tst);
+    if (c.noteLine == 0) {
+        EXPECT_TRUE(notes.empty()) << notes[0].message;
+    } else {
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].line, c.noteLine);
+        EXPECT_EQ(notes[0].message.substr(0, c.note.size()), c.note) << notes[0].message;
+    }
+}
+
+const std::string kTwo = "Q\r\nright+\r\nwrong\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiftReading,
+    ::testing::Values(
+        GiftCase{"SingleChoice", "Q {=right ~wrong}", kTwo, 0, ""},
+        GiftCase{"OverLines", "// a comment\n::Title::Q\n{\n  =right\n  ~wrong\n}\n", kTwo, 0, ""},
+        GiftCase{"Escapes", "a\\=b \\{c\\} \\#1 \\~ 1\\:2 C\\\\D {=x\\=y ~z}",
+                 "a=b {c} #1 ~ 1:2 C\\D\r\nx=y+\r\nz\r\n", 0, ""},
+        GiftCase{"TrueFalse", "Земля круглая? {T}", "Земля круглая?\r\nВерно+\r\nНеверно\r\n", 0,
+                 ""},
+        GiftCase{"FalseWithFeedback", "\n\nQ {FALSE#no}", "Q\r\nВерно\r\nНеверно+\r\n", 3,
+                 "отзывы"},
+        GiftCase{"FeedbackDropped", "Q {=right#yes ~wrong#no}", kTwo, 1, "отзывы"},
+        GiftCase{"WeightsDropped", "Q {~%100%right ~%0%wrong}", kTwo, 1, "веса"},
+        GiftCase{"SeveralRight", "Q {~%50%a ~%50%b ~%-100%c}", "", 1, "несколько верных"},
+        GiftCase{"ShortAnswer", "Q {=one =two}", "", 1, "вопрос с коротким ответом"},
+        GiftCase{"Essay", "Q {}", "", 1, "эссе"},
+        GiftCase{"Numeric", "Q {#3:0.5}", "", 1, "числовой"},
+        GiftCase{"Matching", "Q {=a -> 1 =b -> 2}", "", 1, "вопрос на соответствие"},
+        GiftCase{"Description", "Just text", "", 1, "описание"},
+        GiftCase{"MissingWord", "Two {=plus ~minus} two is four",
+                 "Two _____ two is four\r\nplus+\r\nminus\r\n", 0, ""},
+        GiftCase{"Html", "[html]<b>Q</b> {=<i>r</i> ~a &amp; b}", "Q\r\n<i>r</i>+\r\na &amp; b\r\n",
+                 1, "разметка в тексте вопроса"},
+        GiftCase{"PlainMarkupShowsAsWritten", "[plain]1 < 2 & 3 {=a<b ~c&d}",
+                 "1 < 2 && 3\r\na&lt;b+\r\nc&amp;d\r\n", 0, ""},
+        GiftCase{"Category", "$CATEGORY: top/x\n\nQ {=right ~wrong}", kTwo, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Convert, AikenReadsBothChoiceFormsAndTellsABrokenQuestion) {
+    std::vector<Note> notes;
+    const std::vector<Question> read = ReadAiken(
+        "Q1\nA) one\nB) two\nANSWER: B\n\nQ2\nA. x\nB. y\nANSWER: A\n\nBad\nA) x\nnot a "
+        "choice\nANSWER: A\n\nQ4\nA) x\nANSWER: C\n\nQ5\nA) x\n",
+        notes);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].right, 1u);
+    EXPECT_EQ(read[1].answers, (std::vector<std::string>{"x", "y"}));
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].line, 13u);
+    EXPECT_EQ(notes[1].line, 18u);
+    EXPECT_EQ(notes[2].line, 20u);
+}
+
+TEST(Convert, WritesTstAsTheListAndTheMarkNeed) {
+    Question q;
+    q.line = 4;
+    q.text = "Tom & Jerry";
+    q.answers = {"C++", "C+", "1 < 2 & 3", "", "ǅ"};
+    q.right = 0;
+    std::vector<Note> notes;
+    EXPECT_EQ(WriteTst({q}, true, notes),
+              "Tom && Jerry\r\nC+++\r\nC&#43;\r\n1 &lt; 2 &amp; 3\r\n \r\nǅ\r\n");
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(WriteTst({q}, false, notes),
+              "Tom && Jerry\r\nC+++\r\nC&#43;\r\n1 &lt; 2 &amp; 3\r\n \r\n?\r\n");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].line, 4u);
+}
+
+TEST(Convert, TstQuestionsTheOtherFormatsCannotHoldAreTold) {
+    std::vector<Note> notes;
+    const std::vector<Question> read =
+        ReadTst(TestText::FromBytes("Alone\r\n\r\n\r\nR\r\nx\r\ny\r\n\r\nS\r\na+\r\nb+"), notes);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].right, 0u);
+    EXPECT_EQ(read[1].right, 1u);
+    std::vector<std::size_t> lines;
+    for (const Note& n : notes) lines.push_back(n.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 3, 4, 8}));
+}
+
+}  // namespace
+}  // namespace vorpex::authoring
