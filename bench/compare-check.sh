@@ -42,7 +42,7 @@ for name in t1251 tutf8; do
         loads+=("$a") checks+=("$b")
         ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", b / a }')")
     done
-    read -r r rmin rmax < <(printf '%s\n' "${ratios[@]}" | stats)
+    read -r r rmin rmax < <(printf "%s\n" "${ratios[@]}" | stats; echo)
     printf '%-28s %9.1f %9s %9s  %s (%s-%s)\n' \
         "$([[ $name == t1251 ]] && echo "generated, Windows-1251" || echo "generated, UTF-8")" \
         "$(awk -v s="$(stat -c %s "$file")" 'BEGIN { print s / 1048576 }')" \
