@@ -1,34 +1,18 @@
 // vorpex-convert as a user runs it: formats by the names, notes, exit status, the output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "TempDir.h"
+#include "ToolProcess.h"
 
 namespace vorpex::authoring {
 namespace {
 
-struct ToolRun {
-    std::string out;  // standard output and standard error together
-    int status;
-};
-
 ToolRun RunConvert(const std::string& arguments) {
-    const std::string command = std::string(VORPEX_CONVERT_TOOL) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{{}, -1};
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunTool(VORPEX_CONVERT_TOOL, arguments);
 }
 
 std::string Read(const std::filesystem::path& file) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FileHold.h"
+#include "LinesOf.h"
 #include "ReferenceModel.h"
 #include "TempDir.h"
 #include "engine/FileSource.h"
@@ -24,16 +25,12 @@
 namespace vorpex {
 namespace {
 
+using testing::LinesOf;
+
 using testing::FileHold;
 using testing::ReferenceLines;
 using testing::TempDir;
 using Lines = std::vector<std::string>;
-
-Lines LinesOf(const TestText& text) {
-    Lines lines;
-    for (std::size_t i = 0; i < text.LineCount(); ++i) lines.emplace_back(text.Line(i));
-    return lines;
-}
 
 // A path as the error message gives it.
 std::string Shown(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LinesOf.h"
 #include "ReferenceModel.h"
 #include "engine/TestFileError.h"
 #include "engine/TestText.h"
@@ -11,17 +12,13 @@
 namespace vorpex {
 namespace {
 
+using testing::LinesOf;
+
 using testing::ReferenceBlankCount;
 using testing::ReferenceLines;
 using testing::ReferenceQuestionTextLine;
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
-
-Lines LinesOf(const TestText& text) {
-    Lines lines;
-    for (std::size_t i = 0; i < text.LineCount(); ++i) lines.emplace_back(text.Line(i));
-    return lines;
-}
 
 struct ReadingCase {
     const char* name;

@@ -3,19 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "LinesOf.h"
 #include "engine/TestText.h"
 
 namespace vorpex {
 namespace {
 
+using testing::LinesOf;
+
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
-
-Lines LinesOf(const TestText& text) {
-    Lines lines;
-    for (std::size_t i = 0; i < text.LineCount(); ++i) lines.emplace_back(text.Line(i));
-    return lines;
-}
 
 std::string Repeat(const std::string& piece, std::size_t times) {
     std::string s;
