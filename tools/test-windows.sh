@@ -139,3 +139,50 @@ for value in 'Width +REG_SZ +552' 'Height +REG_SZ +475' 'winmax +REG_SZ +0'; do
     grep -Eq "^ +$value\$" <<<"$stored" || fail "stored placement: $stored"
 done
 echo "windows: the program shows its first question and stores 552 x 475, not maximised"
+
+# The packages, and the installer in a Wine prefix of its own: a silent install, then
+# the files, the shortcut and the file type are there and the installed program starts;
+# a silent uninstall removes them all and leaves the user's settings.
+setup="$("$here/windows-package.sh" "$build" "$qt" | tail -n 1)"
+export WINEPREFIX="$scratch/installed"
+mkdir -p "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+wineserver -w
+wine "$setup" /S /AllUsers
+wineserver -w
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorpex'
+location="$({ wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null || true; } |
+    tr -d '\r' | sed -n 's/^ *InstallLocation *REG_SZ *//p')"
+[ -n "$location" ] || fail "the installer registered no uninstaller"
+instdir="$(winepath -u "$location" 2>/dev/null)"
+for file in vorpex.exe vorpex.tst qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    libstdc++-6.dll plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
+    translations/qtbase_ru.qm uninstall.exe; do
+    [ -f "$instdir/$file" ] || fail "not installed: $file"
+done
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+[ -f "$menu/Универсальный ворпекс!.lnk" ] || fail "no Start-menu shortcut in $menu"
+wine reg query 'HKLM\Software\Classes\.tst' /ve | tr -d '\r' | grep -q 'Vorpex.Test' ||
+    fail "the .tst file type is not the program's"
+wine reg query 'HKLM\Software\Classes\Vorpex.Test\shell\open\command' /ve | tr -d '\r' |
+    grep -Fq "\"$location\\vorpex.exe\" \"%1\"" || fail "the .tst files do not open with the program"
+
+(cd "$instdir" && exec env WINEPATH= wine vorpex.exe) >"$scratch/installed.log" 2>&1 &
+program_pid=$!
+timeout 120 wine "$build/bin/vorpex_window_probe.exe" >"$scratch/probe.txt" ||
+    fail "the installed program did not show: $(cat "$scratch/probe.txt" "$scratch/installed.log")"
+timeout 60 tail --pid="$program_pid" -f /dev/null || fail "the installed program did not close"
+tr -d '\r' <"$scratch/probe.txt" | grep -Eq '^ink [0-9]{2,}' ||
+    fail "the installed program shows no question: $(cat "$scratch/probe.txt")"
+
+wine "$instdir/uninstall.exe" /S /AllUsers
+wineserver -w
+sleep 1
+wineserver -w
+[ ! -e "$instdir" ] || fail "left behind: $(cd "$instdir" && find . | head)"
+[ ! -e "$menu/Универсальный ворпекс!.lnk" ] || fail "the shortcut is left behind"
+! wine reg query 'HKLM\Software\Classes\Vorpex.Test' >/dev/null 2>&1 || fail "the file type is left"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller's entry is left"
+wine reg query 'HKCU\Software\Quarnel\vorpex' >/dev/null 2>&1 ||
+    fail "the user's settings went with the program"
+echo "windows: $(basename "$setup") installs, starts and uninstalls"

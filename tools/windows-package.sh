@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the Windows packages from a Windows build: the program's folder (the program, the
+# Qt libraries and plug-ins it loads, the compiler's runtime, the demo test, the Russian
+# Qt texts), that folder as a .zip, and the installer vorpex-<version>-setup.exe.
+#   tools/windows-package.sh <windows build folder> <Windows Qt prefix>
+# Writes into <build>/package and prints the installer's path last.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+build="$(cd "$1" && pwd)"
+qt="$2"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+[ -n "$version" ] || { echo "package: no project version in $build" >&2; exit 1; }
+
+out="$build/package"
+stage="$out/vorpex"
+rm -rf "$out"
+mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" \
+    "$stage/translations"
+cp "$build/bin/vorpex.exe" "$root/app/demo/vorpex.tst" "$stage/"
+x86_64-w64-mingw32-strip "$stage/vorpex.exe"  # the debugging data stays in the build
+cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
+cp "$qt"/plugins/imageformats/q{gif,ico,jpeg}.dll "$stage/plugins/imageformats/"
+runtime=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
+cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" \
+    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
+# Qt looks for its plug-ins and texts beside the program, not where it was built.
+printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' \
+    >"$stage/qt.conf"
+
+# The uninstaller removes exactly what was installed, deepest first.
+{
+    (cd "$stage" && find . -type f | sort) | while read -r file; do
+        rel="${file#./}"
+        printf 'Delete "$INSTDIR\\%s"\n' "${rel//\//\\}"
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+        rel="${dir#./}"
+        printf 'RMDir "$INSTDIR\\%s"\n' "${rel//\//\\}"
+    done
+} >"$out/uninstall-files.nsh"
+
+(cd "$out" && zip -qr "vorpex-$version-windows.zip" vorpex)
+setup="$out/vorpex-$version-setup.exe"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+    "$root/packaging/windows/vorpex.nsi" >&2
+echo "$setup"
