@@ -38,7 +38,8 @@ grep -v 'running with root privileges' "$scratch/lintian.log" || true
 echo "package: lintian passed $(basename "$deb")"
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-[ "$(ls "$root/usr/bin")" = vorpex ] || fail "usr/bin holds more than the program: $(ls "$root/usr/bin")"
+[ "$(ls "$root/usr/bin" | tr '\n' ' ')" = "vorpex vorpex-check vorpex-convert " ] ||
+    fail "usr/bin holds other than the program and its tools: $(ls "$root/usr/bin")"
 share="$root/usr/share"
 
 desktop-file-validate "$share"/applications/*.desktop
