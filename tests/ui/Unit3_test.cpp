@@ -103,6 +103,8 @@ TEST_F(WrongAnswerTest, ItKeepsTheFocusAndThePlaceItWasLeftWith) {
     QWidget* focusedAgain = nullptr;
     driver
         .Then([&](QWidget& dialog) {
+            // The dialog gives its button the focus when it becomes active; move it after that.
+            (void)QTest::qWaitForWindowActive(&dialog);
             firstCentre = dialog.frameGeometry().center();
             ownerCentre = owner.frameGeometry().center();
             List().setFocus();
