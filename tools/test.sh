@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the fuzz smoke (when clang is there), the whole
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite itself, and
-# last the tests that need a window frame (label "desktop") under Xvfb and Openbox.
+# Checks the format, builds everything, lints it and runs every test: the fuzz smoke (when
+# clang is there), the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the suite itself, the tests that need a window frame (label "desktop") under Xvfb and
+# Openbox, the Linux package, and last the Windows lane under Wine.
 #   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests (no Windows lane)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
