@@ -7,7 +7,6 @@
 
 #include "platform/LinkOpener.h"
 #include "ui/BuildSettings.h"
-#include "ui/DialogPlacement.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
@@ -23,21 +22,17 @@ QFont Verdana13() {
 }  // namespace
 
 TForm2::TForm2(platform::LinkOpener& links, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      links_(links) {
+    : FixedDialog(QSize(392, 185), parent), links_(links) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе..."));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(392, 185);
 }
 
 bool TForm2::event(QEvent* event) {
     // The contents are built when the dialog is first polished, just before it is first
     // shown: their fonts cost start-up time that the first screen does not need.
     if (event->type() == QEvent::Polish && Panel1 == nullptr) BuildContents();
-    return QDialog::event(event);
+    return FixedDialog::event(event);
 }
 
 void TForm2::BuildContents() {
@@ -107,14 +102,6 @@ LinkLabel* TForm2::AddLink(const char* name, const QString& text, int left, int 
     return label;
 }
 
-void TForm2::ShowModal(const QWidget& owner) {
-    if (!placed_) {
-        CentreOn(*this, owner);
-        placed_ = true;
-    }
-    exec();
-}
-
 void TForm2::Label6MouseMove() {
     Label6->SetUnderline(true);
 }
@@ -151,7 +138,7 @@ void TForm2::Label8Click() {
 void TForm2::keyPressEvent(QKeyEvent* event) {
     // Only "Закрыть", the close box and the system menu end this dialog.
     if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
+    FixedDialog::keyPressEvent(event);
 }
 
 void TForm2::hideEvent(QHideEvent* event) {
@@ -161,7 +148,7 @@ void TForm2::hideEvent(QHideEvent* event) {
         Label7MouseLeave();
         Label8MouseLeave();
     }
-    QDialog::hideEvent(event);
+    FixedDialog::hideEvent(event);
 }
 
 }  // namespace vorpex::ui

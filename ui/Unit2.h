@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FixedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -14,13 +14,10 @@ namespace vorpex::ui {
 class LinkLabel;
 
 // "О программе...": the program, its maker and the links to them.
-class TForm2 : public QDialog {
+class TForm2 : public FixedDialog {
     Q_OBJECT
   public:
     explicit TForm2(platform::LinkOpener& links, QWidget* parent = nullptr);
-
-    // Modal; opens centred on the owner the first time and where it was left after that.
-    void ShowModal(const QWidget& owner);
 
     void Label6MouseMove();
     void Label7MouseMove();
@@ -51,7 +48,6 @@ class TForm2 : public QDialog {
     LinkLabel* Label6 = nullptr;
     LinkLabel* Label7 = nullptr;
     LinkLabel* Label8 = nullptr;
-    bool placed_ = false;
 };
 
 }  // namespace vorpex::ui

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/DialogPlacement.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
 #include "ui/htmllist/HtmlListBox.h"
@@ -12,9 +11,7 @@
 namespace vorpex::ui {
 
 TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : FixedDialog(QSize(416, 202), parent),
       Bevel1(new EtchedLine(EtchedLine::Edge::Bottom, this)),
       Label1(new QLabel(QStringLiteral("Выбранный ответ неверный, правильный вариант:"), this)),
       ListBox1(new HtmlListBox(links, this)),
@@ -22,7 +19,6 @@ TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ошибка выбора!"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(416, 202);
 
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 0, 416, 50);
@@ -49,14 +45,6 @@ TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
     Button1->setFocus();
 }
 
-void TForm3::ShowModal(const QWidget& owner) {
-    if (!placed_) {
-        CentreOn(*this, owner);
-        placed_ = true;
-    }
-    exec();
-}
-
 void TForm3::Button1Click() {
     accept();
 }
@@ -71,7 +59,7 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
             if (Button1->hasFocus()) Button1->click();
             return;
         default:
-            QDialog::keyPressEvent(event);
+            FixedDialog::keyPressEvent(event);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -16,15 +16,12 @@ class HtmlListBox;
 
 // "Ошибка выбора!": shows the right answer after a wrong pick. It has no logic of its own:
 // the main window fills the list and shows it.
-class TForm3 : public QDialog {
+class TForm3 : public FixedDialog {
     Q_OBJECT
   public:
     explicit TForm3(platform::LinkOpener& links, QWidget* parent = nullptr);
 
     HtmlListBox& List() { return *ListBox1; }
-
-    // Modal; opens centred on the owner the first time and where it was left after that.
-    void ShowModal(const QWidget& owner);
 
     void Button1Click();
 
@@ -36,7 +33,6 @@ class TForm3 : public QDialog {
     QLabel* Label1;
     HtmlListBox* ListBox1;
     QPushButton* Button1;
-    bool placed_ = false;
 };
 
 }  // namespace vorpex::ui

@@ -4,6 +4,7 @@ configure_file(BuildSettings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/Build
 add_library(vorpex_ui STATIC
     Cp1251.cpp Cp1251.h
     DialogPlacement.cpp DialogPlacement.h
+    FixedDialog.cpp FixedDialog.h
     ErrorBox.cpp ErrorBox.h
     EtchedLine.cpp EtchedLine.h
     FolderEntries.cpp FolderEntries.h

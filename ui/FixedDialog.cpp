@@ -1,0 +1,22 @@
+#include "ui/FixedDialog.h"
+
+#include "ui/DialogPlacement.h"
+
+namespace vorpex::ui {
+
+FixedDialog::FixedDialog(QSize clientSize, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setFixedSize(clientSize);
+}
+
+void FixedDialog::ShowModal(const QWidget& owner) {
+    if (!placed_) {
+        CentreOn(*this, owner);
+        placed_ = true;
+    }
+    exec();
+}
+
+}  // namespace vorpex::ui
