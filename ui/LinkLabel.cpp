@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
+#include "ui/FocusFrame.h"
 #include "ui/LinkAccessible.h"
 
 namespace vorpex::ui {
@@ -62,9 +62,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    PaintFocusFrame(painter, *this);
 }
 
 }  // namespace vorpex::ui

@@ -1,8 +1,8 @@
 #include "ui/PictureButton.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
+#include "ui/FocusFrame.h"
 #include "ui/LinkAccessible.h"
 
 namespace vorpex::ui {
@@ -27,11 +27,7 @@ QSize PictureButton::sizeHint() const {
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     picture_.Draw(painter, rect());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus()) PaintFocusFrame(painter, *this);
 }
 
 }  // namespace vorpex::ui

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include "ui/FocusFrame.h"
 
 namespace vorpex::ui {
 
@@ -45,11 +46,7 @@ void QuestionLabel::paintEvent(QPaintEvent*) {
     }
     style()->drawItemText(&painter, area, kFlags | Qt::AlignVCenter, palette(), isEnabled(), text(),
                           foregroundRole());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus()) PaintFocusFrame(painter, *this);
 }
 
 }  // namespace vorpex::ui

@@ -5,6 +5,7 @@ add_library(vorpex_ui STATIC
     Cp1251.cpp Cp1251.h
     DialogPlacement.cpp DialogPlacement.h
     FixedDialog.cpp FixedDialog.h
+    FocusFrame.cpp FocusFrame.h
     ErrorBox.cpp ErrorBox.h
     EtchedLine.cpp EtchedLine.h
     FolderEntries.cpp FolderEntries.h

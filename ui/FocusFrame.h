@@ -1,0 +1,12 @@
+#pragma once
+
+class QPainter;
+class QWidget;
+
+namespace vorpex::ui {
+
+// The system's focus rectangle around the whole widget, for widgets that take the focus
+// but draw themselves.
+void PaintFocusFrame(QPainter& painter, const QWidget& widget);
+
+}  // namespace vorpex::ui
