@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex-check FILE...: what in each test will not come out as its author meant.
 #include <cstdio>
 #include <filesystem>

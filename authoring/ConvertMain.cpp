@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex-convert [--from FORMAT] [--to FORMAT] [--utf8] INPUT OUTPUT: tests between the
 // program's .tst and Moodle's GIFT and Aiken formats.
 #include <cstdio>

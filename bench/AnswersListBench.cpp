@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a question with very many answers: a file with no blank line (a log, a word
 // list) is one question whose answers are all its other lines.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up pair: a bare Qt window, one label of the main window's
 // size, painted once.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load, a full pass, and showing a far question against a near one.
 #include <benchmark/benchmark.h>
 

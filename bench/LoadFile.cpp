@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one test file and reports the time it took and the process's peak memory.
 //   vorpex_load_file [--read-only] <file> [times]
 // --read-only only reads the file into fresh memory, as the load does before it splits

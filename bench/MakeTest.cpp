@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a generated test.
 //   vorpex_make_test <file> <megabytes>            a realistic test of about that size
 //   vorpex_make_test <file> <layout> <size>        one of the layouts compare.sh measures:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a Qt program for compare.sh's start-up pair. When the widget named by
 // VORPEX_PAINT_PROBE has been painted for the first time, prints the wall clock in
 // microseconds and the peak memory, then ends the process at once. "Painted" is the end

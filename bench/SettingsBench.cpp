@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file at start (open the accessor, read the placement) and at close (store
 // it), on files far larger than the program ever writes: 100,000 keys, one key of
 // 100,000 values, one value that nearly fills the size bound, and a 200 MB value (past

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start and one close of the program's settings, in a process of its own, on the
 // settings file given: what the program does to it before its window shows and when it
 // closes. Reports both times and the process's peak memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a test in the real main window: "Следующий >>" pressed, the next question
 // shown and drawn, on a test of 1,000,000 questions (offscreen unless told otherwise).
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vorpex-check against the load it stands on, whole processes side by side: on the
 # generated 100 MB test in Windows-1251 and the same test in UTF-8, vorpex_load_file is
 # the yardstick. Pairs run in turn; a ratio is the median of the pairs' ratios.

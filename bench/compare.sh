@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole speed and memory table, whole processes side by side with their yardsticks:
 # - load: every layout of a test file, our loader against `wc -l` on the same file, and
 #   the loader's peak memory against the file's size;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings file at start and close, in processes of their own, against a yardstick
 # that does the least any store must: copy the file once with a flush to disk (`dd
 # conv=fsync`). Medians of paired runs (the ratio is the median of the pairs' ratios), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures are drawn from SVG sources into PNG files at build time, so no program needs an
 # SVG renderer at run time.
 find_program(VORPEX_RSVG_CONVERT rsvg-convert REQUIRED)

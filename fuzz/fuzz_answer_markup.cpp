@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An answer's markup through our own layout of it: the plain/markup choice, the
 // document with its resource and picture loading, and the link and picture policies.
 #include <QApplication>

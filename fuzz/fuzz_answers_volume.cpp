@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Markup in volume: each line of the input is an answer, all of them in one list of the
 // main window's size, drawn, walked to the end and back. Whatever they hold, every row
 // drawn is measured and as tall as the view has it, within the row rules, and nothing is

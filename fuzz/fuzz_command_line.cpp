@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows command-line splitter: any text splits without fault, the narrow and wide
 // forms agree on ASCII, and the first argument is the first element after the path.
 #include <cstdint>

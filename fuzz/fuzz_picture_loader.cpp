@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture loader's policy: which names may be read at all (never a network path, on
 // any system's spelling), and what decoding any bytes may give (never more pixels or a
 // longer side than asked for).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file parser: any bytes either fail cleanly or give a document that is
 // written and read back unchanged.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored integers: the parser against a slow, obviously right reading of the same rules.
 #include <cctype>
 #include <cstdint>

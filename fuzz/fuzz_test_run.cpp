@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a test file, then a whole pass with answers picked by the input,
 // checking the run's own invariants after every step.
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats the project's C++ sources in place; with --check, only reports what differs.
 #   tools/format.sh           fix
 #   tools/format.sh --check   fail when a file is not formatted (what tools/test.sh runs)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each on a copy of its seed corpus for a
 # million executions or until its time is up, whichever comes first. Fails on any crash,
 # leak, timeout or sanitizer report.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy over the project's own sources that a configured build compiles.
 
 A file is checked again only when it, a project header it includes, the checks or the

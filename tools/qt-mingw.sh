@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Qt's base modules for 64-bit Windows (mingw-w64) from Debian's own source
 # package, once, into a cache folder outside the checkout. Prints the install prefix last.
 # A finished build is reused while the Qt version and the options below stay the same.

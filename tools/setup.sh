@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs (when missing), then configures and builds into build/.
 # Sourced by run.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests that need a real window frame (those with the CTest label "desktop") on a
 # virtual display with a window manager, Xvfb and Openbox, both started here and stopped
 # by their process ids when the run ends, whether it passed or not.

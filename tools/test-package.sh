@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the program brings to a Linux desktop, each part with its own tool: the menu
 # entry (desktop-file-validate), the software-centre entry (appstreamcli), the test file
 # type (update-mime-database into a scratch folder, then a .tst file looked up there), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows lane: cross-builds the program and its tests for 64-bit Windows with
 # mingw-w64 (Qt itself once, into a cache outside the checkout), runs the whole suite
 # under Wine on Qt's offscreen platform, then the real program on a virtual display,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the format, builds everything, lints it and runs every test: the fuzz smoke (when
 # clang is there), the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the suite itself, the tests that need a window frame (label "desktop") under Xvfb and

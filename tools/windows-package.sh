@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows packages from a Windows build: the program's folder (the program, the
 # Qt libraries and plug-ins it loads, the compiler's runtime, the demo test, the Russian
 # Qt texts), that folder as a .zip, and the installer vorpex-<version>-setup.exe.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vorpex_ui: the three windows, the error box and the pictures.
 configure_file(BuildSettings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildSettings.h @ONLY)
 

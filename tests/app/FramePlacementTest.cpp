@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's placement under a real window manager, where the window has a frame:
 // the stored sizes are outer sizes, whatever the start path. Runs in the desktop lane.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the saved placement and the default test, on real windows and a
 // settings file in a temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which argument names the test to open, and against which folder.
 #include <gtest/gtest.h>
 

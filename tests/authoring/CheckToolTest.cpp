@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex-check as a user runs it: its output, its exit status.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex-convert as a user runs it: formats by the names, notes, exit status, the output.
 #include <gtest/gtest.h>
 

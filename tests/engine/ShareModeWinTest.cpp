@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While the program reads a test file, Windows itself keeps writers out and lets readers in.
 #include <gtest/gtest.h>
 #include <windows.h>

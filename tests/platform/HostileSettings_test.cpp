@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files as they may be found: in a folder that cannot be written, not in the
 // export format at all, holding values of every type, or left by a close that was killed
 // while it wrote. None may crash the program or lose what the file held.

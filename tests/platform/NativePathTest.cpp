@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way between the window's strings and the file system's names: every name
 // survives the trip, and UTF-8 names read as their text.
 #include <gtest/gtest.h>

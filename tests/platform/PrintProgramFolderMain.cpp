@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex_print_program_folder: writes the program's folder as the program finds it, bytes
 // unchanged, for the test that runs a copy of it from a folder with an odd name.
 #include <cstdio>

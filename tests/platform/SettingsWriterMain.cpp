@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex_settings_writer FILE DIGIT
 // Rewrites the placement section of the settings file FILE for ever, as the program's
 // close does, through the settings store: each round stores "Payload" (a long run of one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files that are no plain settings file: a FIFO, a device, one far too large,
 // and what the store costs on a large one.
 #include <fcntl.h>

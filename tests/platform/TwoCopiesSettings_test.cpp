@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program changing the settings file at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces the windows ask for, on a machine that may not have them.
 #include "ui/Fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files no author would write but a user can open, loaded over a running test through
 // the main window: each one reads by the usual rules or is refused with the error box,
 // the test before it untouched, and none may hang the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open dialog as a user meets it: what it lists, what it fills in, the names it takes,
 // the folder it leaves current, and the keyboard after it.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up plugs into the main window's creation and closing.
 #include <QMessageBox>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout, sizes, pictures and what screen readers get.
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Новый тест": the question before abandoning a run, the open dialog, failed loads.
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test taken through the main window: questions, answers, the wrong-answer dialog and
 // the results page.
 #include <QPalette>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wrong-answer dialog.
 #include "ui/Unit3.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Widget tests of the windows; they drive the real widgets on the offscreen platform.
 include(GoogleTest)
 add_executable(vorpex_ui_tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started by the Windows tests with a command line and a show request of their own;
 // writes, one a line in UTF-8 into the file named by VORPEX_PROBE_OUT, the show request
 // it was given, its first argument and then every argument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks at the real program on a Windows desktop from outside: waits for its main window,
 // writes the window's rectangle and how much dark ink its question line holds, then
 // closes it as its close box does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows has: its registry, a started process's command line and show
 // request, the session's end, file attributes and the version resource.
 #include <gtest/gtest.h>

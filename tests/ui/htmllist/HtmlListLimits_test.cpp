@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Markup that asks the layout for more than a row can show is cut down before it is laid
 // out; without that, each of these answers kept the window busy for minutes.
 #include "ui/htmllist/HtmlListLimits.h"

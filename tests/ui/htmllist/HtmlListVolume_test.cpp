@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions with very many answers: only what is drawn is laid out, each row is measured
 // once when first needed, and a question past what the list may hold is refused.
 #include <gtest/gtest.h>
