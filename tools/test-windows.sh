@@ -32,18 +32,7 @@ packages=(
     zip
     unzip
 )
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "windows: installing ${missing[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 \
-        install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$here/install-missing.sh" windows "${packages[@]}"
 
 qt="$("$here/qt-mingw.sh" "$jobs" | tail -n 1)"
 # Qt's offscreen platform on Windows takes its fonts from its own folder only.
