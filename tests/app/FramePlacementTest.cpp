@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "FormsTestSupport.h"
 #include "PlacementFile.h"
-#include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
 #include "ui/OpenTestDialog.h"

@@ -18,8 +18,8 @@
 #include <fstream>
 #include <memory>
 
+#include "FormsTestSupport.h"
 #include "PlacementFile.h"
-#include "WindowsTestSupport.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/NativePath.h"

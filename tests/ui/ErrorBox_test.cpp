@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <stdexcept>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 
 namespace vorpex::ui {
 namespace {

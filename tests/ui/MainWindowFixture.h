@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 
 namespace vorpex::ui {
 namespace {

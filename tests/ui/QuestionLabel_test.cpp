@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 #include "ui/Fonts.h"
 
 namespace vorpex::ui {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 #include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui::testing {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 #include "app/DefaultTest.h"
 #include "app/MainWindowStartup.h"
 #include "platform/SessionEnd.h"

@@ -18,9 +18,9 @@ add_executable(vorpex_ui_tests
     Unit1Pass_test.cpp
     Unit2_test.cpp
     Unit3_test.cpp
-    WindowsTestSupport.cpp
+    FormsTestSupport.cpp
     ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp
-    WindowsTestSupport.h)
+    FormsTestSupport.h)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
     target_sources(vorpex_ui_tests PRIVATE HostileFiles_test.cpp)
 endif()
@@ -34,7 +34,7 @@ gtest_discover_tests(vorpex_ui_tests
 add_executable(vorpex_dialog_desktop_tests
     MainWindowFixture.cpp
     OpenDialog_test.cpp
-    WindowsTestSupport.cpp
+    FormsTestSupport.cpp
     ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
 target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
 gtest_discover_tests(vorpex_dialog_desktop_tests TEST_PREFIX "desktop."

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowsTestSupport.h"
+#include "FormsTestSupport.h"
 
 #include <QDialog>
 #include <QDir>
