@@ -40,19 +40,11 @@ std::filesystem::path ProgramFolder() {
     return folder;
 }
 
-std::string FirstArgument([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifdef _WIN32
-    return vorpex::platform::FirstCommandLineArgument();
-#else
-    return vorpex::platform::FirstCommandLineArgument(argc, argv);
-#endif
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     // Before Qt takes its own options out of the arguments: the first one is ours.
-    const std::string firstArgument = FirstArgument(argc, argv);
+    const std::string firstArgument = vorpex::platform::FirstCommandLineArgument(argc, argv);
 
     QApplication application(argc, argv);
     // Now that Qt has taken its own options out, and before start-up enters another

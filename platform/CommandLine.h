@@ -7,13 +7,10 @@
 
 namespace vorpex::platform {
 
-// The process's first argument after its own path, UTF-8; empty when there is none.
-// On Windows it is read from the process's command line; elsewhere the shell has split
-// the words already and empty arguments are passed over. Call it once the application
-// object exists.
-std::string FirstCommandLineArgument();
-
-// The first non-empty argument after argv[0]; empty when there is none.
+// The process's first argument after its own path, UTF-8; empty when there is none. On
+// Windows it is read from the process's command line and argc and argv are not looked
+// at; elsewhere the shell has split the words already and empty arguments are passed over.
+// Call it before Qt takes its own options out of argv.
 std::string FirstCommandLineArgument(int argc, const char* const* argv);
 
 // Every argument after the program's path, empty ones passed over, kept as the system

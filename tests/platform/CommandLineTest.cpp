@@ -74,6 +74,7 @@ TEST(WindowsCommandLine, WideFormReadsCodeUnitsAboveByteRange) {
               (std::vector<std::u16string>{u"C:\\a b\\v.exe", u"\u0436"}));
 }
 
+#ifndef _WIN32  // on Windows the process's own command line is read instead
 TEST(CommandLineArgv, FirstNonEmptyArgumentAfterTheProgram) {
     const char* const withEmpty[] = {"vorpex", "", "/not", "x"};
     EXPECT_EQ(FirstCommandLineArgument(4, withEmpty), "/not");
@@ -83,6 +84,7 @@ TEST(CommandLineArgv, FirstNonEmptyArgumentAfterTheProgram) {
     EXPECT_EQ(FirstCommandLineArgument(2, none), "");
     EXPECT_EQ(FirstCommandLineArgument(0, nullptr), "");
 }
+#endif
 
 }  // namespace
 }  // namespace vorpex::platform
