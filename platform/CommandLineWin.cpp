@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/CommandLine.h"
-
 #include <windows.h>
 
+#include "platform/CommandLine.h"
 #include "platform/Utf16.h"
 #include "platform/WindowsCommandLine.h"
 

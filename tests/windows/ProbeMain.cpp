@@ -31,7 +31,7 @@ int main() {
     if (GetEnvironmentVariableW(L"VORPEX_PROBE_OUT", out, MAX_PATH) == 0) return 2;
     std::ofstream file(out, std::ios::binary);
     file << ShowName(vorpex::platform::StartupShowRequest()) << '\n';
-    file << vorpex::platform::FirstCommandLineArgument() << '\n';
+    file << vorpex::platform::FirstCommandLineArgument(0, nullptr) << '\n';
     for (const auto& argument : vorpex::platform::CommandLineArguments(0, nullptr)) {
         const std::u8string text = argument.u8string();
         file << std::string(text.begin(), text.end()) << '\n';

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ShowRequest.h"
-
-#ifdef _WIN32
 #include <windows.h>
-#endif
+
+#include "platform/ShowRequest.h"
 
 namespace vorpex::platform {
 
 ShowRequest StartupShowRequest() {
-#ifdef _WIN32
     STARTUPINFOW info{};
     info.cb = sizeof info;
     GetStartupInfoW(&info);
@@ -22,7 +19,6 @@ ShowRequest StartupShowRequest() {
                 break;
         }
     }
-#endif
     return ShowRequest::Normal;
 }
 

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/SessionEnd.h"
-
-#include <QGuiApplication>
-
-#ifdef _WIN32
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
-#endif
+#include <QCoreApplication>
+
+#include "platform/SessionEnd.h"
 
 namespace vorpex::platform {
 
-#ifdef _WIN32
 // Windows says at the end whether the session really ends; a log-off that another
 // program refused leaves the session going on.
 class SessionEnd::Watch : public QAbstractNativeEventFilter {
@@ -31,19 +27,11 @@ class SessionEnd::Watch : public QAbstractNativeEventFilter {
     bool ending = false;
 };
 
+SessionEnd::SessionEnd() : watch_(std::make_unique<Watch>()) {}
+SessionEnd::~SessionEnd() = default;
+
 bool SessionEnd::Ending() const {
     return watch_->ending;
 }
-#else
-class SessionEnd::Watch {};
-
-// The session manager's windows are closed while it asks the program to save.
-bool SessionEnd::Ending() const {
-    return qGuiApp != nullptr && qGuiApp->isSavingSession();
-}
-#endif
-
-SessionEnd::SessionEnd() : watch_(std::make_unique<Watch>()) {}
-SessionEnd::~SessionEnd() = default;
 
 }  // namespace vorpex::platform
