@@ -2,27 +2,27 @@
 # Widget tests of the windows; they drive the real widgets on the offscreen platform.
 include(GoogleTest)
 add_executable(vorpex_ui_tests
-    DialogPlacement_test.cpp
-    ErrorBox_test.cpp
-    Fonts_test.cpp
+    DialogPlacementTest.cpp
+    ErrorBoxTest.cpp
+    FontsTest.cpp
     MainWindowFixture.cpp
     MainWindowFixture.h
-    OpenDialog_test.cpp
-    PictureFile_test.cpp
-    QuestionLabel_test.cpp
-    ScreenReader_test.cpp
-    Unit1Hooks_test.cpp
-    Unit1Keys_test.cpp
-    Unit1Layout_test.cpp
-    Unit1NewTest_test.cpp
-    Unit1Pass_test.cpp
-    Unit2_test.cpp
-    Unit3_test.cpp
+    OpenDialogTest.cpp
+    PictureFileTest.cpp
+    QuestionLabelTest.cpp
+    ScreenReaderTest.cpp
+    Unit1HooksTest.cpp
+    Unit1KeysTest.cpp
+    Unit1LayoutTest.cpp
+    Unit1NewTestTest.cpp
+    Unit1PassTest.cpp
+    Unit2Test.cpp
+    Unit3Test.cpp
     FormsTestSupport.cpp
     ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp
     FormsTestSupport.h)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
-    target_sources(vorpex_ui_tests PRIVATE HostileFiles_test.cpp)
+    target_sources(vorpex_ui_tests PRIVATE HostileFilesTest.cpp)
 endif()
 target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
 gtest_discover_tests(vorpex_ui_tests
@@ -33,7 +33,7 @@ gtest_discover_tests(vorpex_ui_tests
 # keyboard's way back to the main window after the dialog can be seen.
 add_executable(vorpex_dialog_desktop_tests
     MainWindowFixture.cpp
-    OpenDialog_test.cpp
+    OpenDialogTest.cpp
     FormsTestSupport.cpp
     ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
 target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)

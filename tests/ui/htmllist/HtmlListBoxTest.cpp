@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/htmllist/HtmlListBox.h"
-
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "platform/LinkOpener.h"
+#include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListDocument.h"
 
 namespace vorpex::ui {

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/QuestionLabel.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +6,7 @@
 
 #include "FormsTestSupport.h"
 #include "ui/Fonts.h"
+#include "ui/QuestionLabel.h"
 
 namespace vorpex::ui {
 namespace {

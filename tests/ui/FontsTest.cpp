@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The faces the windows ask for, on a machine that may not have them.
-#include "ui/Fonts.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -9,6 +7,7 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
+#include "ui/Fonts.h"
 
 namespace vorpex::ui::testing {
 namespace {

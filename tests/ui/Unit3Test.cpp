@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wrong-answer dialog.
-#include "ui/Unit3.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QTest>
 
 #include "FormsTestSupport.h"
+#include "ui/Unit3.h"
 #include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui::testing {

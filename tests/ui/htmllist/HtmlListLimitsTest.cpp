@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Markup that asks the layout for more than a row can show is cut down before it is laid
 // out; without that, each of these answers kept the window busy for minutes.
-#include "ui/htmllist/HtmlListLimits.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +8,7 @@
 #include <QTextDocument>
 
 #include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListLimits.h"
 
 namespace vorpex::ui {
 namespace {

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog.
-#include "ui/Unit2.h"
-
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -11,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "ui/BuildSettings.h"
 #include "ui/LinkLabel.h"
+#include "ui/Unit2.h"
 
 namespace vorpex::ui::testing {
 namespace {

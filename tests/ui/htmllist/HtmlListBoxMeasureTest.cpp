@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quick measure of plain items against the document it stands in for. The
-// QApplication comes from the environment in HtmlListBox_test.cpp.
+// QApplication comes from the environment in HtmlListBoxTest.cpp.
 #include <gtest/gtest.h>
 
 #include <QFont>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/PictureFile.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "FormsTestSupport.h"
+#include "ui/PictureFile.h"
 
 namespace vorpex::ui {
 namespace {

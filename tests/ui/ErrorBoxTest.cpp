@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ErrorBox.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 
 #include "FormsTestSupport.h"
+#include "ui/ErrorBox.h"
 
 namespace vorpex::ui {
 namespace {

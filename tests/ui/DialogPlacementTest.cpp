@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/DialogPlacement.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/DialogPlacement.h"
 
 namespace vorpex::ui {
 namespace {
