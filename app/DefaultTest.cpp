@@ -3,9 +3,7 @@
 
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "platform/HiddenEntry.h"
 
 namespace vorpex::app {
 
@@ -13,12 +11,7 @@ std::optional<std::filesystem::path> FindDefaultTest(const std::filesystem::path
     const std::filesystem::path candidate = folder / kDefaultTestName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(candidate, error)) return std::nullopt;
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(candidate.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES ||
-        (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)))
-        return std::nullopt;
-#endif
+    if (platform::IsHiddenEntry(candidate)) return std::nullopt;
     return candidate;
 }
 

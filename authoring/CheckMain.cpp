@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "TestChecker.h"
-#include "ToolArguments.h"
+#include "ToolConsole.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ const char* EncodingName(vorpex::TextEncoding encoding) {
 
 int main(int argc, char** argv) {
     vorpex::authoring::UseUtf8Console();
-    const std::vector<std::filesystem::path> files = vorpex::authoring::ToolArguments(argc, argv);
+    const std::vector<std::filesystem::path> files =
+        vorpex::platform::CommandLineArguments(argc, argv);
     if (files.empty() || (files.size() == 1 && (files[0] == "--help" || files[0] == "-h"))) {
         std::fputs(
             "Использование: vorpex-check ФАЙЛ...\n"

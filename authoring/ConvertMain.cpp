@@ -12,12 +12,13 @@
 
 #include "AikenFormat.h"
 #include "GiftFormat.h"
-#include "ToolArguments.h"
+#include "ToolConsole.h"
 #include "TstFormat.h"
 #include "engine/Cp1251Text.h"
 #include "engine/EncodingDetector.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     UseUtf8Console();
-    const std::vector<std::filesystem::path> arguments = ToolArguments(argc, argv);
+    const std::vector<std::filesystem::path> arguments =
+        vorpex::platform::CommandLineArguments(argc, argv);
     std::optional<Format> from, to;
     bool utf8 = false;
     std::vector<std::filesystem::path> files;

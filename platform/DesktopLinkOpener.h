@@ -12,7 +12,7 @@ namespace vorpex::platform {
 // with owner as the owner window when given).
 class DesktopLinkOpener : public LinkOpener {
   public:
-    explicit DesktopLinkOpener(QWindow* owner = nullptr);
+    explicit DesktopLinkOpener(QWindow* owner = nullptr) : owner_(owner) {}
     void Open(const QString& address) override;
 
   private:

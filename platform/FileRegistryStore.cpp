@@ -10,14 +10,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/DiskSync.h"
 #include "platform/FileLock.h"
 #include "platform/NativePath.h"
 #include "platform/RegFileFormat.h"
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace vorpex::platform {
 namespace {
@@ -27,28 +23,6 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 std::string FullPath(std::string_view keyPath) {
     const std::string relative = NormaliseKeyPath(keyPath);
     return relative.empty() ? std::string(kRoot) : std::string(kRoot) + '\\' + relative;
-}
-
-bool FlushToDisk(QSaveFile& file) {
-    if (!file.flush()) return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
-#endif
-}
-
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void SyncFolder(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(ToNativePath(folder).c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
 std::filesystem::path NativePath(const QString& path) {
@@ -132,12 +106,12 @@ bool FileRegistryStore::Save(FileState before, const RegistryDocument& document)
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !FlushToDisk(file)) {
+    if (file.write(text.data(), size) != size || !file.flush() || !SyncFileToDisk(file.handle())) {
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) return false;
-    SyncFolder(QFileInfo(path_).absolutePath());
+    SyncFolderToDisk(ToNativePath(QFileInfo(path_).absolutePath()));
     return true;
 }
 

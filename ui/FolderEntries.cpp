@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FolderEntries.h"
 
-#include <QByteArrayView>
 #include <QCollator>
 #include <algorithm>
 #include <system_error>
 
 #include "platform/HiddenEntry.h"
 #include "platform/NativePath.h"
-#include "ui/Cp1251.h"
+#include "ui/OpenDialogNames.h"
 
 namespace vorpex::ui {
-namespace {
-
-QString ShownName(const std::filesystem::path& name) {
-#ifndef _WIN32
-    const std::string& bytes = name.native();
-    if (!QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) {
-        return FromCp1251(bytes);
-    }
-#endif
-    return platform::FromNativePath(name);
-}
-
-}  // namespace
 
 bool IsTestFileName(const std::filesystem::path& name) {
     return platform::FromNativePath(name.extension()).compare(u".tst", Qt::CaseInsensitive) == 0;

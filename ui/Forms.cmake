@@ -15,6 +15,7 @@ add_library(vorpex_ui STATIC
     LinkLabel.cpp LinkLabel.h
     MainFormHooks.h
     MainWindowSizes.h
+    OpenDialogNames.h
     OpenTestDialog.cpp OpenTestDialog.h
     OuterGeometry.cpp OuterGeometry.h
     Picture.cpp Picture.h
@@ -28,9 +29,9 @@ add_library(vorpex_ui STATIC
     WindowFrame.cpp WindowFrame.h
 )
 if(WIN32)
-    target_sources(vorpex_ui PRIVATE NativeFrameWin.cpp)
+    target_sources(vorpex_ui PRIVATE NativeFrameWin.cpp OpenDialogNamesWin.cpp)
 else()
-    target_sources(vorpex_ui PRIVATE NativeFramePosix.cpp)
+    target_sources(vorpex_ui PRIVATE NativeFramePosix.cpp OpenDialogNamesPosix.cpp)
 endif()
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // While the program reads a test file, Windows itself keeps writers out and lets readers in.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "TempDir.h"
 #include "engine/FileSource.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows has: its registry, a started process's command line and show
 // request, the session's end, file attributes and the version resource.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
 #include <QDialog>
