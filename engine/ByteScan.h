@@ -95,14 +95,6 @@ inline bool CpuHasAvx2() {
 #endif
 
 // Bit i is set when p[i] is CR or LF, for the 64 bytes from p.
-inline std::uint64_t BreakMask64Bytewise(const char* p) {
-    std::uint64_t mask = 0;
-    for (int i = 0; i < 64; ++i) {
-        if (p[i] == '\r' || p[i] == '\n') mask |= std::uint64_t{1} << i;
-    }
-    return mask;
-}
-
 inline std::uint64_t BreakMask64(const char* p) {
     const BlockMasks m = ScanBlock(p);
     return m.cr | m.lf;

@@ -23,17 +23,11 @@ class PodList {
     T operator[](std::size_t i) const { return Items()[i]; }
     T Back() const { return Items()[size_ - 1]; }
 
-    void PushBack(T v) {
-        *Room(1) = v;
-        Added(1);
-    }
-
     // Where up to n more entries may be written; Added() then says how many were.
     T* Room(std::size_t n) {
         if (Capacity() - size_ < n) Reserve(std::max(size_ + n, size_ < 512 ? 1024 : size_ * 2));
         return Items() + size_;
     }
-    T* End() { return Items() + size_; }
     void Added(std::size_t n) {
         size_ += n;
         buffer_.SetUsed(size_ * sizeof(T));

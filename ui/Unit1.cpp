@@ -322,8 +322,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::LayOut() {
     // Docked as the form was designed: header and button bar keep their heights, the
-    // notebook takes the rest. Set by hand, since Qt's layouts leave the controls of a
-    // window that was never shown where they are.
+    // notebook takes the rest. A window not yet shown gets its resize event when it first
+    // shows, so the default test loads into an answers list not laid out yet; the list
+    // sizes its rows again then.
     const int width = this->width();
     const int height = this->height();
     Panel2->setGeometry(0, 0, width, 100);

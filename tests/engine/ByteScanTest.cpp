@@ -9,22 +9,6 @@
 namespace vorpex {
 namespace {
 
-// The fast mask and the plain one must agree bit for bit, whatever surrounds a break.
-TEST(BreakMask, AgreesWithTheBytewiseScan) {
-    std::mt19937 rng(11);
-    const char alphabet[] = {'\r', '\n', 'a', '\0', '\x0C', '\x8D', '\x8A', '\xFF', ' '};
-    std::string block(64, ' ');
-    for (int round = 0; round < 20000; ++round) {
-        for (char& c : block) c = alphabet[rng() % sizeof alphabet];
-        ASSERT_EQ(BreakMask64(block.data()), BreakMask64Bytewise(block.data())) << round;
-    }
-    for (int bit = 0; bit < 64; ++bit) {
-        std::string one(64, 'x');
-        one[static_cast<std::size_t>(bit)] = bit % 2 ? '\r' : '\n';
-        EXPECT_EQ(BreakMask64(one.data()), std::uint64_t{1} << bit);
-    }
-}
-
 bool operator==(const BlockMasks& a, const BlockMasks& b) {
     return a.cr == b.cr && a.lf == b.lf && a.nul == b.nul && a.high == b.high;
 }

@@ -137,7 +137,6 @@ void HtmlListBox::mousePressEvent(QMouseEvent* event) {
     }
     QListView::mousePressEvent(event);
     pressedLink_ = LinkAt(event->position().toPoint());
-    emit itemClicked(index.row());
 }
 
 void HtmlListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -160,10 +159,7 @@ void HtmlListBox::mouseMoveEvent(QMouseEvent* event) {
 
 void HtmlListBox::keyPressEvent(QKeyEvent* event) {
     Sync();
-    const int before = CurrentRow();
     QListView::keyPressEvent(event);
-    const int after = CurrentRow();
-    if (after >= 0 && after != before) emit itemClicked(after);
 }
 
 void HtmlListBox::showEvent(QShowEvent* event) {

@@ -27,9 +27,9 @@ class HtmlListBox : public QListView {
 
     void Clear();
     // Sizes the item against the list's present size and font. Items added before the
-    // list is first shown are sized at the size it shows at, since a list in a layout gets
-    // its size only when its window shows. Throws std::length_error past what one question
-    // may hold; the items before stay.
+    // list is first shown are sized again at the size it shows at: a window lays out its
+    // controls only when it first shows, so until then the list has Qt's default size.
+    // Throws std::length_error past what one question may hold; the items before stay.
     void AddItem(const QString& markup);
     int Count() const;
     QString Item(int position) const;       // the markup as added
@@ -42,10 +42,6 @@ class HtmlListBox : public QListView {
     QModelIndex IndexOf(int position) const;
 
     void doItemsLayout() override;
-
-  signals:
-    // The user picked an item: a left click on it, or a key that moved the selection.
-    void itemClicked(int position);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -174,8 +174,6 @@ QVariant HtmlListModel::data(const QModelIndex& index, int role) const {
             return SearchText(index.row());
         case Qt::AccessibleTextRole:
             return PlainText(index.row());
-        case MarkupRole:
-            return Markup(index.row());
         case Qt::SizeHintRole:
             // The view stretches each row across its width.
             return QSize(1, KnownOrEstimatedHeight(index.row()));

@@ -25,12 +25,11 @@ struct HtmlListQuestionLimits {
 // The items of the answers list: the markup as added, kept end to end in blocks of text, and
 // each row's height, measured once when it is first needed against the list as it stood
 // when the row was added. Only rows on screen are laid out, and only a screenful or so of
-// them is kept laid out. The display role is the plain text, so screen readers and
-// type-ahead see the words without tags.
+// them is kept laid out. The display role is the words without tags, for type-ahead (a
+// close guess for a row not yet read); the accessible text is the exact plain text.
 class HtmlListModel : public QAbstractListModel {
     Q_OBJECT
   public:
-    static constexpr int MarkupRole = Qt::UserRole;
     explicit HtmlListModel(QObject* parent = nullptr, HtmlListQuestionLimits limits = {});
     ~HtmlListModel() override;
 

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,14 +287,11 @@ TEST_F(HtmlListBoxTest, ItemsAddedBeforeTheWindowFirstShowsAreMeasuredAtTheLists
 TEST_F(HtmlListBoxTest, SelectionIsSingleAndFollowsClicks) {
     HtmlListBox& list = MakeList(300, 200);
     for (const char* text : {"один", "два", "три"}) list.AddItem(QString::fromUtf8(text));
-    QSignalSpy clicked(&list, &HtmlListBox::itemClicked);
     EXPECT_EQ(list.CurrentRow(), -1);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(1));
     EXPECT_EQ(list.CurrentRow(), 1);
     EXPECT_TRUE(list.Selected(1));
-    ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), 1);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(2));
     EXPECT_EQ(list.CurrentRow(), 2);
@@ -320,13 +316,11 @@ TEST_F(HtmlListBoxTest, SelectionIsSingleAndFollowsClicks) {
     list.Clear();
     EXPECT_EQ(list.CurrentRow(), -1);
     EXPECT_FALSE(list.Selected(1));
-    EXPECT_EQ(clicked.count(), 3);  // the programme's own SetCurrentRow is no user pick
 }
 
 TEST_F(HtmlListBoxTest, KeysMoveTheSelection) {
     HtmlListBox& list = MakeList(300, 120);
     for (int i = 0; i < 20; ++i) list.AddItem(QStringLiteral("answer %1").arg(i));
-    QSignalSpy clicked(&list, &HtmlListBox::itemClicked);
     list.SetCurrentRow(0);
 
     struct Step {
@@ -345,7 +339,6 @@ TEST_F(HtmlListBoxTest, KeysMoveTheSelection) {
             EXPECT_EQ(list.CurrentRow(), step.row) << step.key;
         }
         EXPECT_TRUE(list.Selected(list.CurrentRow()));
-        EXPECT_EQ(clicked.takeLast().at(0).toInt(), list.CurrentRow());
     }
 }
 
