@@ -81,6 +81,14 @@ options=(
 key="$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -c1-16)"
 prefix="$cache/qt-mingw-$key"
 
+# Two lanes sharing one cache folder would wipe each other's build: the second waits for the
+# first, then finds its build complete.
+mkdir -p "$cache"
+exec 9>"$cache/qt-mingw.lock"
+if ! flock -n 9; then
+    echo "qt-mingw: waiting for another build in $cache" >&2
+    flock 9
+fi
 if [ ! -f "$prefix/.complete" ]; then
     work="$cache/qt-mingw-src"
     rm -rf "$work" "$prefix"

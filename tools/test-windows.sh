@@ -43,6 +43,8 @@ cp -u /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype
 toolchain="$root/cmake/mingw-w64.cmake"
 gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
 gtest="$cache/gtest-mingw-$gtest_version"
+exec 8>"$cache/gtest-mingw.lock"  # as for Qt: one build per cache folder at a time
+flock 8
 if [ ! -f "$gtest/.complete" ]; then
     rm -rf "$gtest" "$cache/gtest-mingw-build"
     cmake -S /usr/src/googletest -B "$cache/gtest-mingw-build" -G Ninja \
@@ -53,6 +55,7 @@ if [ ! -f "$gtest/.complete" ]; then
     rm -rf "$cache/gtest-mingw-build"
     touch "$gtest/.complete"
 fi
+exec 8>&-
 
 # Wine in a prefix of the lane's own, booted before the first test so that no test's
 # time-out pays for it.
