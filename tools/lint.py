@@ -39,7 +39,7 @@ def project_deps(build, root):
 def main():
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
     build = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build"))
-    jobs = os.cpu_count() or 2
+    jobs = len(os.sched_getaffinity(0)) or 2  # the cores this run may use, as nproc counts
     commands = os.path.join(build, "compile_commands.json")
     if not os.path.exists(commands):
         print(f"lint: no {commands}; configure and build first", file=sys.stderr)
