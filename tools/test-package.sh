@@ -10,18 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/setup.sh"
 
-scratch="$(mktemp -d)"
-pids=()
-stop() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap stop EXIT
-trap "exit 130" INT TERM
+source "$here/lane.sh"
 
 fail() {
     echo "package: $*" >&2
@@ -75,7 +64,7 @@ start() {
         XDG_RUNTIME_DIR="$scratch/run" exec "$root/usr/bin/vorpex" "$@") \
         >>"$scratch/vorpex.log" 2>&1 &
     program=$!
-    pids+=("$program")
+    started "$program"
 }
 # Records every opening of a path (a folder: of the folder itself or of a file in it), one
 # "EVENTS|NAME" line each, from before the program starts.
@@ -83,7 +72,7 @@ watch() {
     : >"$scratch/watch.err"
     inotifywait -m -e open --format '%e|%f' "$1" >"$scratch/events" 2>"$scratch/watch.err" &
     watcher=$!
-    pids+=("$watcher")
+    started "$watcher"
     local i
     for ((i = 0; i < 300; i++)); do
         grep -q 'Watches established' "$scratch/watch.err" && return 0
@@ -113,8 +102,7 @@ watch "$work/tests/pics"
 start "$work" tests/picture.tst
 seen 'OPEN|mark.png' ||
     fail "the program did not show the test given to it; its output: $(cat "$scratch/vorpex.log")"
-kill "$program" "$watcher"
-wait "$program" "$watcher" 2>/dev/null || true
+stop_started "$program" "$watcher"
 echo "package: the installed program opened a test given by a relative name"
 
 # Nothing given and no default test beside the program: the open dialog lists the folder

@@ -28,11 +28,7 @@ add_library(vorpex_ui STATIC
     NativeFrame.h
     WindowFrame.cpp WindowFrame.h
 )
-if(WIN32)
-    target_sources(vorpex_ui PRIVATE NativeFrameWin.cpp OpenDialogNamesWin.cpp)
-else()
-    target_sources(vorpex_ui PRIVATE NativeFramePosix.cpp OpenDialogNamesPosix.cpp)
-endif()
+vorpex_per_os_sources(vorpex_ui NativeFrame OpenDialogNames)
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -8,6 +8,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,19 +22,18 @@ constexpr int kMaxPixelSize = 256;
 constexpr qreal kMaxPercent = 1000;  // proportional line heights and letter spacing
 constexpr int kMaxIndent = 64;       // indent levels
 
-bool Clamp(QTextFormat& format, int property, qreal limit) {
+// Cuts the property to within limit either way; true when it had to. Read as the kind of
+// number the limit is, whole or not, as Qt keeps that property.
+template <typename Number>
+bool Clamp(QTextFormat& format, int property, Number limit) {
     if (!format.hasProperty(property)) return false;
-    const qreal value = format.doubleProperty(property);
-    const qreal cut = std::clamp(value, -limit, limit);
-    if (cut == value) return false;
-    format.setProperty(property, cut);
-    return true;
-}
-
-bool ClampInt(QTextFormat& format, int property, int limit) {
-    if (!format.hasProperty(property)) return false;
-    const int value = format.intProperty(property);
-    const int cut = std::clamp(value, -limit, limit);
+    Number value{};
+    if constexpr (std::is_integral_v<Number>) {
+        value = format.intProperty(property);
+    } else {
+        value = format.doubleProperty(property);
+    }
+    const Number cut = std::clamp(value, -limit, limit);
     if (cut == value) return false;
     format.setProperty(property, cut);
     return true;
@@ -57,7 +57,7 @@ bool LimitBlock(QTextFormat& format) {
           QTextFormat::BlockRightMargin, QTextFormat::TextIndent}) {
         changed |= Clamp(format, property, kMaxLength);
     }
-    changed |= ClampInt(format, QTextFormat::BlockIndent, kMaxIndent);
+    changed |= Clamp(format, QTextFormat::BlockIndent, kMaxIndent);
     const bool proportional =
         format.intProperty(QTextFormat::LineHeightType) == QTextBlockFormat::ProportionalHeight;
     changed |= Clamp(format, QTextFormat::LineHeight, proportional ? kMaxPercent : kMaxLength);
@@ -66,7 +66,7 @@ bool LimitBlock(QTextFormat& format) {
 
 bool LimitChar(QTextFormat& format) {
     bool changed = Clamp(format, QTextFormat::FontPointSize, kMaxPointSize);
-    changed |= ClampInt(format, QTextFormat::FontPixelSize, kMaxPixelSize);
+    changed |= Clamp(format, QTextFormat::FontPixelSize, kMaxPixelSize);
     const bool percent =
         !format.hasProperty(QTextFormat::FontLetterSpacingType) ||
         format.intProperty(QTextFormat::FontLetterSpacingType) == QFont::PercentageSpacing;
