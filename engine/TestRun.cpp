@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "AnswerMark.h"
 #include "Cp1251Text.h"
 #include "Grade.h"
 #include "TestFileReader.h"
@@ -13,12 +14,6 @@
 namespace vorpex {
 
 namespace {
-
-constexpr char kMark = '+';
-
-bool IsMarked(std::string_view line) {
-    return !line.empty() && line.back() == kMark;
-}
 
 void AppendDecimal(std::string& to, std::int64_t value) {
     char digits[24];
@@ -34,8 +29,8 @@ std::string Decimal(std::int64_t value) {
 
 }  // namespace
 
-TestRun::TestRun(TestEffects& effects, RandomSource* answerOrder)
-    : effects_(effects), answerOrder_(answerOrder) {}
+TestRun::TestRun(TestEffects& effects, RandomSource* answerOrder, QuestionLimits limits)
+    : effects_(effects), answerOrder_(answerOrder), limits_(limits) {}
 
 void TestRun::LoadTest(const std::filesystem::path& file) {
     // Read whole before touching anything: a file that fails leaves the run as it was.
@@ -43,6 +38,7 @@ void TestRun::LoadTest(const std::filesystem::path& file) {
 }
 
 void TestRun::LoadText(TestText text) {
+    CheckQuestionFits(text, 0, limits_);
     // The answer views point into the old lines; drop them before the lines go.
     raw_.clear();
     shown_.clear();
@@ -61,6 +57,10 @@ void TestRun::LoadText(TestText text) {
 }
 
 void TestRun::NextClick() {
+    // The next question is measured before anything changes. Question 0 needs no new
+    // measure: the load measured it, and while the last question is on screen the index
+    // is 0 with the results to come.
+    if (questionIndex_ != 0) CheckQuestionFits(text_, questionIndex_, limits_);
     if (!shown_.empty()) CheckAnswer();
     if (!effects_.IsNewTestEnabled()) {
         ShowResults();
@@ -124,7 +124,7 @@ void TestRun::ShowQuestion() {
         const std::string_view line = lines[inFile];
         raw_.push_back(line);
         effects_.AddRawAnswer(line);
-        const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;
+        const std::string_view shown = ShownText(line);
         shown_.push_back(shown);
         effects_.AddShownAnswer(shown);
     }

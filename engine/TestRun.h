@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QuestionLimits.h"
 #include "RandomSource.h"
 #include "TestEffects.h"
 #include "TestText.h"
@@ -18,17 +19,22 @@ class TestRun {
   public:
     // answerOrder: when set, each question's answers are shown in an order drawn from it
     // (the "/shuffle" switch); the right answer follows its text. Otherwise file order.
-    explicit TestRun(TestEffects& effects, RandomSource* answerOrder = nullptr);
+    // limits: what the window can hold of one question.
+    explicit TestRun(TestEffects& effects, RandomSource* answerOrder = nullptr,
+                     QuestionLimits limits = {});
     TestRun(const TestRun&) = delete;
     TestRun& operator=(const TestRun&) = delete;
 
-    // Loads the file and shows its first question. Throws TestFileError; a failed
-    // load changes nothing, neither the state nor the window.
+    // Loads the file and shows its first question. Throws TestFileError, or
+    // QuestionTooLargeError when the window cannot hold that question; a failed load
+    // changes nothing, neither the state nor the window.
     void LoadTest(const std::filesystem::path& file);
     // Same, from bytes already in memory (tests, fuzzing).
     void LoadText(TestText text);
 
-    // Checks the answer on screen, then shows the next question or the results.
+    // Checks the answer on screen, then shows the next question or the results. Throws
+    // QuestionTooLargeError, before it changes anything, when the window cannot hold the
+    // next question: the answer on screen stays unchecked and the question stays.
     void NextClick();
 
     std::int32_t BlankCount() const { return blankCount_; }
@@ -51,6 +57,7 @@ class TestRun {
 
     TestEffects& effects_;
     RandomSource* answerOrder_;
+    QuestionLimits limits_;
     TestText text_;
     std::int32_t blankCount_ = 0;
     std::int32_t questionIndex_ = 0;

@@ -19,6 +19,19 @@ std::size_t Utf8Length(std::string_view text) {
     return chars;
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            ++units;
+        } else {
+            units += NextUtf8(text, at) > 0xFFFF ? 2 : 1;
+        }
+    }
+    return units;
+}
+
 void AppendUtf8(std::string& to, char32_t c) {
     const auto byte = [](char32_t v) { return static_cast<char>(v); };
     if (c < 0x80) {

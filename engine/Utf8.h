@@ -21,6 +21,10 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t chars);
 // The characters of `text`, counted as Utf8PrefixLength counts them.
 std::size_t Utf8Length(std::string_view text);
 
+// UTF-16 code units of `text` decoded by NextUtf8: two for a character past U+FFFF, one
+// for any other, and one for each byte that begins no well-formed sequence.
+std::size_t Utf16Length(std::string_view text);
+
 void AppendUtf8(std::string& to, char32_t c);
 
 // The code point of the well-formed sequence at `at`, moving `at` past it; U+FFFD and

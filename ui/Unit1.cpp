@@ -33,6 +33,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/htmllist/HtmlListBox.h"
+#include "ui/htmllist/HtmlListQuestionLimits.h"
 
 namespace vorpex::ui {
 
@@ -56,6 +57,14 @@ QPushButton* CommandButton(const char* name, const QString& text, int left, QWid
     return button;
 }
 
+// The run measures each question against the answers list before it shows any of it. Both
+// count UTF-16 units: the run of the text as FromTestText decodes it, the list of the
+// strings it is given.
+QuestionLimits AnswersListLimits() {
+    const HtmlListQuestionLimits list;
+    return {list.rows, list.characters};
+}
+
 }  // namespace
 
 TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
@@ -64,7 +73,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      run_(*this, answerOrder),
+      run_(*this, answerOrder, AnswersListLimits()),
       outer_(*this, kMinimumOuterSize) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));

@@ -54,7 +54,8 @@ class TForm1 : public QWidget, private TestEffects {
     // shows nothing and "О программе..." does nothing.
     void SetDialogs(TForm2* about, TForm3* wrong);
 
-    // Loads the file and shows its first question. Throws TestFileError; a failed load
+    // Loads the file and shows its first question. Throws TestFileError, or
+    // QuestionTooLargeError when the answers list cannot hold that question; a failed load
     // changes nothing. The path form takes any name the system can hold.
     void LoadTest(const QString& fileName);
     void LoadTest(const std::filesystem::path& file);

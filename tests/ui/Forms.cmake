@@ -9,6 +9,7 @@ add_executable(vorpex_ui_tests
     MainWindowFixture.h
     OpenDialogTest.cpp
     PictureFileTest.cpp
+    QuestionBoundTest.cpp
     QuestionLabelTest.cpp
     ScreenReaderTest.cpp
     Unit1HooksTest.cpp

@@ -11,16 +11,9 @@
 #include "ui/htmllist/HtmlListDocument.h"
 #include "ui/htmllist/HtmlListGeometry.h"
 #include "ui/htmllist/HtmlListPictures.h"
+#include "ui/htmllist/HtmlListQuestionLimits.h"
 
 namespace vorpex::ui {
-
-// What one question may hold: beyond these the list refuses more answers rather than run
-// the program out of memory. Far beyond any real test: a million answers of a hundred
-// characters each take a tenth of them.
-struct HtmlListQuestionLimits {
-    qint64 rows = 10'000'000;
-    qint64 characters = qint64{192} << 20;
-};
 
 // The items of the answers list: the markup as added, kept end to end in blocks of text, and
 // each row's height, measured once when it is first needed against the list as it stood

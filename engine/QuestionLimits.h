@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "TestText.h"
+
+namespace vorpex {
+
+// How much of one question the window can hold. The run measures a question against it
+// before it changes anything, so a question past it leaves the test on screen as it was.
+struct QuestionLimits {
+    std::int64_t answers = std::numeric_limits<std::int64_t>::max();
+    // Of the shown answers together, in UTF-16 code units once decoded.
+    std::int64_t characters = std::numeric_limits<std::int64_t>::max();
+};
+
+// A question the window cannot hold; what() is the text the error box shows (UTF-8).
+class QuestionTooLargeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws QuestionTooLargeError when question k (from 0) of the text is past the limits.
+// Stops reading at the first answer past them.
+void CheckQuestionFits(const TestText& text, std::int32_t k, const QuestionLimits& limits);
+
+}  // namespace vorpex
