@@ -13,6 +13,7 @@ add_library(vorpex_ui STATIC
     Fonts.cpp Fonts.h
     LinkAccessible.cpp LinkAccessible.h
     LinkLabel.cpp LinkLabel.h
+    MainFormEffects.cpp MainFormEffects.h
     MainFormHooks.h
     MainWindowSizes.h
     OpenDialogNames.h

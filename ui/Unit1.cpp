@@ -21,7 +21,6 @@
 #include "platform/LinkOpener.h"
 #include "platform/NativePath.h"
 #include "ui/BuildSettings.h"
-#include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
@@ -73,7 +72,8 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      run_(*this, answerOrder, AnswersListLimits()),
+      effects_(*this),
+      run_(effects_, answerOrder, AnswersListLimits()),
       outer_(*this, kMinimumOuterSize) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
@@ -353,106 +353,6 @@ void TForm1::LayOut() {
         Notebook1->widget(page)->setGeometry(Notebook1->rect());
     }
     ListBox1->setGeometry(8, 8, std::max(0, width - 16), std::max(0, Notebook1->height() - 16));
-}
-
-// Effects of the test run ---------------------------------------------------------------
-
-QString TForm1::Decoded(std::string_view text) const {
-    return FromTestText(text, encoding_);
-}
-
-void TForm1::SetText(QLabel* label, std::string_view text) const {
-    label->setText(Decoded(text));
-    label->adjustSize();
-}
-
-void TForm1::SetTextEncoding(TextEncoding encoding) {
-    encoding_ = encoding;
-}
-
-void TForm1::SetQuestionText(std::string_view text) {
-    Qsten->SetText(Decoded(text));
-}
-
-void TForm1::SetStatus(std::string_view text) {
-    Status->setText(Decoded(text));
-}
-
-void TForm1::ClearShownAnswers() {
-    ListBox1->Clear();
-}
-
-void TForm1::AddShownAnswer(std::string_view text) {
-    ListBox1->AddItem(Decoded(text));
-}
-
-bool TForm1::IsShownAnswerSelected(int position) {
-    return ListBox1->Selected(position);
-}
-
-// The run keeps the raw answer lines itself.
-void TForm1::ClearRawAnswers() {}
-void TForm1::AddRawAnswer(std::string_view) {}
-
-bool TForm1::IsNewTestEnabled() {
-    return NewTest->isEnabledTo(this);
-}
-
-void TForm1::SetNewTestEnabled(bool enabled) {
-    NewTest->setEnabled(enabled);
-}
-
-void TForm1::SetNextEnabled(bool enabled) {
-    Next->setEnabled(enabled);
-}
-
-void TForm1::ShowPage(Page page) {
-    Notebook1->setCurrentIndex(static_cast<int>(page));
-    if (page == Page::Results) {
-        // The grade is set just before the page is shown: what the reader says when the
-        // focus arrives there.
-        ResultsPage->setAccessibleName(
-            QStringLiteral("Результаты: средний балл %1").arg(Ocenka->text()));
-        ResultsPage->setAccessibleDescription(
-            QStringLiteral("Всего вопросов: %1, количество ответов: %2, количество ошибок: %3")
-                .arg(LabelCount->text(), LabelOtvet->text(), LabelError->text()));
-        ResultsPage->setFocus();
-    }
-}
-
-void TForm1::ClearWrongAnswers() {
-    if (wrong_ != nullptr) wrong_->List().Clear();
-}
-
-void TForm1::AddWrongAnswer(std::string_view text) {
-    if (wrong_ != nullptr) wrong_->List().AddItem(Decoded(text));
-}
-
-void TForm1::ShowWrongAnswerDialog() {
-    if (wrong_ != nullptr) wrong_->ShowModal(*this);
-}
-
-std::string TForm1::FirstCommandLineArgument() {
-    return firstArgument_;
-}
-
-void TForm1::SetLabelCount(std::string_view text) {
-    SetText(LabelCount, text);
-}
-
-void TForm1::SetLabelOtvet(std::string_view text) {
-    SetText(LabelOtvet, text);
-}
-
-void TForm1::SetLabelError(std::string_view text) {
-    SetText(LabelError, text);
-}
-
-void TForm1::SetGrade(std::string_view text, Rgb colour) {
-    QPalette colours = Ocenka->palette();
-    colours.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
-    Ocenka->setPalette(colours);
-    SetText(Ocenka, text);
 }
 
 }  // namespace vorpex::ui

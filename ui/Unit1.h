@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/TestEffects.h"
 #include "engine/TestRun.h"
+#include "ui/MainFormEffects.h"
 #include "ui/MainWindowSizes.h"
 #include "ui/OuterGeometry.h"
 
@@ -35,9 +35,9 @@ class TForm2;
 class TForm3;
 
 // The main window: the question above, the answers or the results in the middle, the
-// commands below. It is the test run's window: the run changes it only through
-// TestEffects.
-class TForm1 : public QWidget, private TestEffects {
+// commands below. It is the test run's window: the run changes it only through its
+// MainFormEffects.
+class TForm1 : public QWidget {
     Q_OBJECT
   public:
     static constexpr QSize kDefaultOuterSize{kDesignWidth, kDesignHeight};
@@ -83,27 +83,7 @@ class TForm1 : public QWidget, private TestEffects {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // TestEffects
-    void SetTextEncoding(TextEncoding encoding) override;
-    void SetQuestionText(std::string_view text) override;
-    void SetStatus(std::string_view text) override;
-    void ClearShownAnswers() override;
-    void AddShownAnswer(std::string_view text) override;
-    bool IsShownAnswerSelected(int position) override;
-    void ClearRawAnswers() override;
-    void AddRawAnswer(std::string_view line) override;
-    bool IsNewTestEnabled() override;
-    void SetNewTestEnabled(bool enabled) override;
-    void SetNextEnabled(bool enabled) override;
-    void ShowPage(Page page) override;
-    void ClearWrongAnswers() override;
-    void AddWrongAnswer(std::string_view text) override;
-    void ShowWrongAnswerDialog() override;
-    std::string FirstCommandLineArgument() override;
-    void SetLabelCount(std::string_view text) override;
-    void SetLabelOtvet(std::string_view text) override;
-    void SetLabelError(std::string_view text) override;
-    void SetGrade(std::string_view text, Rgb colour) override;
+    friend class MainFormEffects;  // the run's hands on the controls below
 
     void BuildHeader();
     OpenTestDialog& OpenDialog();
@@ -114,16 +94,14 @@ class TForm1 : public QWidget, private TestEffects {
     void ShowDefaultButton();
     bool ConfirmNewTest();
     void LayOut();
-    QString Decoded(std::string_view text) const;
-    void SetText(QLabel* label, std::string_view text) const;
 
     platform::LinkOpener& links_;
     const std::string firstArgument_;
     MainFormHooks* hooks_;
     TForm2* about_ = nullptr;
     TForm3* wrong_ = nullptr;
+    MainFormEffects effects_;  // before run_, which acts through it
     TestRun run_;
-    TextEncoding encoding_ = TextEncoding::Windows1251;
     OuterGeometry outer_;
 
     QWidget* Panel2;

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/MainFormEffects.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "ui/Cp1251.h"
+#include "ui/QuestionLabel.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/htmllist/HtmlListBox.h"
+
+namespace vorpex::ui {
+
+QString MainFormEffects::Decoded(std::string_view text) const {
+    return FromTestText(text, encoding_);
+}
+
+void MainFormEffects::SetText(QLabel* label, std::string_view text) const {
+    label->setText(Decoded(text));
+    label->adjustSize();
+}
+
+void MainFormEffects::SetTextEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+}
+
+void MainFormEffects::SetQuestionText(std::string_view text) {
+    form_.Qsten->SetText(Decoded(text));
+}
+
+void MainFormEffects::SetStatus(std::string_view text) {
+    form_.Status->setText(Decoded(text));
+}
+
+void MainFormEffects::ClearShownAnswers() {
+    form_.ListBox1->Clear();
+}
+
+void MainFormEffects::AddShownAnswer(std::string_view text) {
+    form_.ListBox1->AddItem(Decoded(text));
+}
+
+bool MainFormEffects::IsShownAnswerSelected(int position) {
+    return form_.ListBox1->Selected(position);
+}
+
+// The run keeps the raw answer lines itself.
+void MainFormEffects::ClearRawAnswers() {}
+void MainFormEffects::AddRawAnswer(std::string_view) {}
+
+bool MainFormEffects::IsNewTestEnabled() {
+    return form_.NewTest->isEnabledTo(&form_);
+}
+
+void MainFormEffects::SetNewTestEnabled(bool enabled) {
+    form_.NewTest->setEnabled(enabled);
+}
+
+void MainFormEffects::SetNextEnabled(bool enabled) {
+    form_.Next->setEnabled(enabled);
+}
+
+void MainFormEffects::ShowPage(Page page) {
+    form_.Notebook1->setCurrentIndex(static_cast<int>(page));
+    if (page == Page::Results) {
+        // The grade is set just before the page is shown: what the reader says when the
+        // focus arrives there.
+        form_.ResultsPage->setAccessibleName(
+            QStringLiteral("Результаты: средний балл %1").arg(form_.Ocenka->text()));
+        form_.ResultsPage->setAccessibleDescription(
+            QStringLiteral("Всего вопросов: %1, количество ответов: %2, количество ошибок: %3")
+                .arg(form_.LabelCount->text(), form_.LabelOtvet->text(), form_.LabelError->text()));
+        form_.ResultsPage->setFocus();
+    }
+}
+
+void MainFormEffects::ClearWrongAnswers() {
+    if (form_.wrong_ != nullptr) form_.wrong_->List().Clear();
+}
+
+void MainFormEffects::AddWrongAnswer(std::string_view text) {
+    if (form_.wrong_ != nullptr) form_.wrong_->List().AddItem(Decoded(text));
+}
+
+void MainFormEffects::ShowWrongAnswerDialog() {
+    if (form_.wrong_ != nullptr) form_.wrong_->ShowModal(form_);
+}
+
+std::string MainFormEffects::FirstCommandLineArgument() {
+    return form_.firstArgument_;
+}
+
+void MainFormEffects::SetLabelCount(std::string_view text) {
+    SetText(form_.LabelCount, text);
+}
+
+void MainFormEffects::SetLabelOtvet(std::string_view text) {
+    SetText(form_.LabelOtvet, text);
+}
+
+void MainFormEffects::SetLabelError(std::string_view text) {
+    SetText(form_.LabelError, text);
+}
+
+void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
+    QPalette colours = form_.Ocenka->palette();
+    colours.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    form_.Ocenka->setPalette(colours);
+    SetText(form_.Ocenka, text);
+}
+
+}  // namespace vorpex::ui
