@@ -5,7 +5,9 @@
 #   started PID...        stop these with the lane (the last started first)
 #   stop_started PID...   stop these now
 #   start_xvfb            a virtual display on a free display number; sets DISPLAY
-#   start_openbox         a window manager on it, once it manages the screen
+#   start_openbox         a window manager on it, once it manages the screen; sets
+#                         openbox_pid
+#   start_icewm           another window manager, once it manages the screen
 
 scratch="$(mktemp -d)"
 lane_pids=()
@@ -64,6 +66,28 @@ start_openbox() {
     # Openbox runs its start-up command once it manages the screen.
     openbox --sm-disable --startup "cp $scratch/display $scratch/managed" \
         >"$scratch/Openbox.log" 2>&1 &
-    started $!
+    openbox_pid=$!
+    started "$openbox_pid"
     wait_for_file "$scratch/managed" Openbox
+}
+
+# True once IceWM has put its name on the screen's window-manager check window.
+managed_by_icewm() {
+    local check
+    check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')"
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q IceWM
+}
+
+start_icewm() {
+    local i
+    # Its own settings folder in the scratch one, not the user's.
+    ICEWM_PRIVCFG="$scratch/icewm" icewm >"$scratch/IceWM.log" 2>&1 &
+    started $!
+    for ((i = 0; i < 300; i++)); do
+        managed_by_icewm && return 0
+        sleep 0.1
+    done
+    echo "IceWM did not start" >&2
+    cat "$scratch/IceWM.log" >&2
+    return 1
 }

@@ -29,6 +29,9 @@ packages=(
     libclang-rt-14-dev
     xvfb
     openbox
+    icewm
+    x11-utils
+    libxcb1-dev
     dpkg-dev
     desktop-file-utils
     appstream

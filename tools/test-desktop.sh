@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests that need a real window frame (those with the CTest label "desktop") on a
-# virtual display with a window manager, Xvfb and Openbox, both started here and stopped
-# by their process ids when the run ends, whether it passed or not.
+# virtual display with a window manager, Xvfb and Openbox, then those labelled
+# "desktop-each-wm" once more under IceWM, each started here and stopped by its process id
+# when the run ends, whether it passed or not (tools/lane.sh).
 #   tools/test-desktop.sh [extra ctest arguments, e.g. -R Frame]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -14,4 +15,11 @@ start_openbox
 
 # One at a time: the tests share the display, its focus and its window manager.
 QT_QPA_PLATFORM=xcb ctest --test-dir "$build" -L desktop --output-on-failure -j 1 \
+    --timeout 300 "$@"
+
+# Openbox keeps a dialog's minimise button whatever the dialog asks; IceWM goes by the
+# window's own hints, so what a frame offers is checked under it too.
+stop_started "$openbox_pid"
+start_icewm
+QT_QPA_PLATFORM=xcb ctest --test-dir "$build" -L desktop-each-wm --output-on-failure -j 1 \
     --timeout 300 "$@"

@@ -2,6 +2,7 @@
 #include "ui/FixedDialog.h"
 
 #include "ui/DialogPlacement.h"
+#include "ui/FixedFrameHints.h"
 
 namespace vorpex::ui {
 
@@ -18,6 +19,11 @@ void FixedDialog::ShowModal(const QWidget& owner) {
         placed_ = true;
     }
     exec();
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    AskForFixedFrame(*this);  // before the window is mapped, which follows this event
+    QDialog::showEvent(event);
 }
 
 }  // namespace vorpex::ui

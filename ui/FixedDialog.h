@@ -17,6 +17,9 @@ class FixedDialog : public QDialog {
     // Modal: returns when the dialog is closed.
     void ShowModal(const QWidget& owner);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     bool placed_ = false;
 };

@@ -6,6 +6,7 @@ add_library(vorpex_ui STATIC
     Cp1251.cpp Cp1251.h
     DialogPlacement.cpp DialogPlacement.h
     FixedDialog.cpp FixedDialog.h
+    FixedFrameHints.h
     FocusFrame.cpp FocusFrame.h
     ErrorBox.cpp ErrorBox.h
     EtchedLine.cpp EtchedLine.h
@@ -29,7 +30,13 @@ add_library(vorpex_ui STATIC
     NativeFrame.h
     WindowFrame.cpp WindowFrame.h
 )
-vorpex_per_os_sources(vorpex_ui NativeFrame OpenDialogNames)
+vorpex_per_os_sources(vorpex_ui FixedFrameHints NativeFrame OpenDialogNames)
+if(NOT WIN32)
+    # The frame hints speak X11 to the window manager.
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+    target_link_libraries(vorpex_ui PRIVATE PkgConfig::XCB)
+endif()
 target_include_directories(vorpex_ui PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/generated)

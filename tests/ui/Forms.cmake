@@ -41,3 +41,22 @@ target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui Qt6::Test GT
 gtest_discover_tests(vorpex_dialog_desktop_tests TEST_PREFIX "desktop."
     PROPERTIES LABELS desktop
     DISCOVERY_TIMEOUT 30)
+
+# The dialogs' frames and first showing, looked at from the X server's side. The label
+# also matches "desktop" (ctest takes labels as patterns), and the desktop lane runs these
+# once more under its second window manager.
+if(NOT WIN32)
+    add_executable(vorpex_dialog_frame_tests
+        DialogFrameTest.cpp
+        MainWindowFixture.cpp
+        FormsTestSupport.cpp
+        X11Properties.cpp X11Properties.h
+        ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+    target_link_libraries(vorpex_dialog_frame_tests PRIVATE vorpex_ui Qt6::Test PkgConfig::XCB
+        GTest::gtest_main)
+    gtest_discover_tests(vorpex_dialog_frame_tests TEST_PREFIX "desktop."
+        PROPERTIES LABELS desktop-each-wm
+        DISCOVERY_TIMEOUT 30)
+endif()
