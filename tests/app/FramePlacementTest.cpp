@@ -3,18 +3,11 @@
 // the stored sizes are outer sizes, whatever the start path. Runs in the desktop lane.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 
-#include "FormsTestSupport.h"
-#include "PlacementFile.h"
-#include "app/MainWindowStartup.h"
-#include "platform/FileRegistryStore.h"
+#include "StartupFixture.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/Unit1.h"
 
@@ -25,29 +18,8 @@ namespace {
 // as soon as the answer is there.
 constexpr int kSettle = 10000;
 
-class FramePlacementTest : public ::testing::Test {
+class FramePlacementTest : public StartupFixture {
   protected:
-    FramePlacementTest()
-        : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
-          startup(store, std::filesystem::path(programDir.path().toStdString()),
-                  [] { return false; }) {
-        ui::testing::App();
-        QDir::setCurrent(QDir::rootPath());
-    }
-    ~FramePlacementTest() override { QDir::setCurrent(QDir::rootPath()); }
-
-    void WriteDefaultTest() {
-        QFile file(programDir.filePath(QStringLiteral("vorpex.tst")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Q?\r\nyes+\r\nno\r\n");
-    }
-
-    void WriteSettings(const std::string& values) {
-        ASSERT_TRUE(testing::WritePlacementFile(store.FilePath(), values));
-    }
-
-    std::string Stored(std::string_view name) { return testing::StoredPlacement(store, name); }
-
     // Creates and shows the main window as the program does, and waits until the window
     // manager has framed it.
     void StartAndShow() {
@@ -85,14 +57,6 @@ class FramePlacementTest : public ::testing::Test {
         EXPECT_EQ(Stored("Height"), height);
         form.reset();
     }
-
-    QTemporaryDir programDir;
-    QTemporaryDir settingsDir;
-    platform::FileRegistryStore store;
-    MainWindowStartup startup;
-    ui::testing::RecordingLinks links;
-    ui::testing::DialogDriver driver;
-    std::unique_ptr<ui::TForm1> form;
 };
 
 TEST_F(FramePlacementTest, AnOrdinaryStartOpensAtTheStoredOuterSizeCentredAndStoresItAgain) {

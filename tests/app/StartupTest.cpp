@@ -15,15 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "FormsTestSupport.h"
-#include "PlacementFile.h"
+#include "StartupFixture.h"
 #include "app/MainWindowStartup.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/NativePath.h"
-#include "tests/engine/FileHold.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileHold.h"
+#include "tests/support/qt/Cp1251.h"
+#include "tests/support/qt/Find.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
@@ -31,40 +32,17 @@
 namespace vorpex::app {
 namespace {
 
-using ui::testing::Find;
+using vorpex::testing::Cp1251;
+using vorpex::testing::DialogDriver;
+using vorpex::testing::Find;
+using vorpex::testing::SeenText;
 
-// A folder as the program gets its own: native separators.
-std::filesystem::path NativePath(const QString& folder) {
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
-}
-
-const QString kTwoQuestions = QStringLiteral("Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\n");
 const QString kNoTest = QStringLiteral("Откройте файл теста!");
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public StartupFixture {
   protected:
-    StartupTest()
-        : store(settingsDir.filePath(QStringLiteral("registry.reg"))),
-          startup(store, NativePath(programDir.path()), [this] { return sessionEnding; }) {
-        ui::testing::App();
-        QDir::setCurrent(QDir::rootPath());
-    }
-    ~StartupTest() override { QDir::setCurrent(QDir::rootPath()); }
-
-    QString ProgramFile(const QString& name) const { return programDir.filePath(name); }
-
-    void WriteDefaultTest(const QString& text = kTwoQuestions) {
-        QFile file(ProgramFile(QStringLiteral("vorpex.tst")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string bytes = ui::testing::Cp1251(text);
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-
-    void WriteSettings(const std::string& values) {
-        ASSERT_TRUE(testing::WritePlacementFile(store.FilePath(), values));
-    }
-
-    std::string Stored(std::string_view name) { return testing::StoredPlacement(store, name); }
+    // Before the start-up it may be given.
+    ~StartupTest() override { form.reset(); }
 
     // Creates the main window as the program does; FormCreate runs inside.
     void Start() { form = std::make_unique<ui::TForm1>(links, std::string(), &startup); }
@@ -73,7 +51,7 @@ class StartupTest : public ::testing::Test {
     void StartWith(const std::filesystem::path& test, const std::string& firstArgument = {}) {
         form.reset();
         withTest = std::make_unique<MainWindowStartup>(
-            store, NativePath(programDir.path()), [this] { return sessionEnding; }, test);
+            store, ProgramFolder(), [this] { return sessionEnding; }, test);
         form = std::make_unique<ui::TForm1>(links, firstArgument, withTest.get());
     }
 
@@ -81,24 +59,16 @@ class StartupTest : public ::testing::Test {
     bool NextEnabled() { return Find<QPushButton>(*form, "Next").isEnabled(); }
 
     // Expects the error box with exactly this text and closes it.
-    ui::testing::DialogDriver::Action ExpectError(const QString& text) {
+    DialogDriver::Action ExpectError(const QString& text) {
         return [this, text](QWidget& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
-            errors << (box != nullptr ? ui::testing::SeenText(*box) : dialog.windowTitle());
-            EXPECT_EQ(box != nullptr ? ui::testing::SeenText(*box) : QString(), text);
+            errors << (box != nullptr ? SeenText(*box) : dialog.windowTitle());
+            EXPECT_EQ(box != nullptr ? SeenText(*box) : QString(), text);
             if (box != nullptr) box->button(QMessageBox::Ok)->click();
         };
     }
 
-    bool sessionEnding = false;
-    QTemporaryDir programDir;
-    QTemporaryDir settingsDir;
-    platform::FileRegistryStore store;
-    MainWindowStartup startup;
-    ui::testing::RecordingLinks links;
-    ui::testing::DialogDriver driver;
     std::unique_ptr<MainWindowStartup> withTest;
-    std::unique_ptr<ui::TForm1> form;
     QStringList errors;
 };
 
@@ -126,7 +96,7 @@ TEST_F(StartupTest, AProgramFolderNamedInBytesThatAreNotUtf8IsEnteredAndItsTestL
     const fs::path folder =
         fs::path(programDir.path().toStdString()) / "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";
     fs::create_directory(folder);
-    std::ofstream(folder / "vorpex.tst", std::ios::binary) << ui::testing::Cp1251(kTwoQuestions);
+    vorpex::testing::WriteBytes(folder / "vorpex.tst", Cp1251(kTwoQuestions));
     MainWindowStartup oddStartup(store, folder, [] { return false; });
     form = std::make_unique<ui::TForm1>(links, std::string(), &oddStartup);
 
@@ -165,7 +135,7 @@ TEST_F(StartupTest, ADefaultTestThatCannotBeOpenedGivesTheErrorAndNoDialog) {
     const QString path = ProgramFile(QStringLiteral("vorpex.tst"));
     // Another program holding it for writing.
     {
-        const vorpex::testing::FileHold holder(std::filesystem::path(path.toStdU16String()),
+        const vorpex::testing::FileHold holder(platform::ToNativePath(path),
                                                vorpex::testing::FileHold::As::Writer);
         ASSERT_TRUE(holder.Held());
         driver.Then(ExpectError(
@@ -296,8 +266,7 @@ class CommandLineTestTest : public StartupTest {
 
     std::filesystem::path WriteTest(const std::string& name, const QString& text) {
         const std::filesystem::path path = Folder() / name;
-        std::ofstream out(path, std::ios::binary);
-        out << ui::testing::Cp1251(text);
+        vorpex::testing::WriteBytes(path, Cp1251(text));
         return path;
     }
 

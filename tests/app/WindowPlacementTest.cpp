@@ -10,9 +10,10 @@
 
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
-#include "tests/platform/FileBytes.h"
-#include "tests/platform/RecordingRegistryStore.h"
-#include "tests/platform/SettingsTestSupport.h"
+#include "platform/PlatformError.h"
+#include "tests/support/RecordingRegistryStore.h"
+#include "tests/support/ThrownMessage.h"
+#include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::app {
 namespace {
@@ -29,9 +30,10 @@ class RecordingWindow : public PlacementTarget {
     void Maximise() override { steps.push_back("maximise"); }
 };
 
-using vorpex::testfiles::Failure;
-using vorpex::testfiles::ReadAll;
-using vorpex::testfiles::WriteAll;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::RecordingRegistryStore;
+using vorpex::testing::ThrownMessage;
+using vorpex::testing::WriteBytes;
 
 constexpr char kSectionLine[] = "[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n";
 
@@ -71,11 +73,13 @@ TEST(WindowPlacement, StoredValuesGiveSizeAndState) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("registry.reg");
-        if (c.section) WriteAll(path, "REGEDIT4\n\n" + std::string(kSectionLine) + *c.section);
+        if (c.section) WriteBytes(path, "REGEDIT4\n\n" + std::string(kSectionLine) + *c.section);
         platform::FileRegistryStore store(path);
         platform::RegIniFile settings = OpenPlacementSettings(store);
         RecordingWindow window;
-        EXPECT_EQ(Failure([&] { RestorePlacement(settings, window); }), c.error)
+        EXPECT_EQ(
+            ThrownMessage<platform::PlatformError>([&] { RestorePlacement(settings, window); }),
+            c.error)
             << c.section.value_or("<no file>");
         EXPECT_EQ(window.steps, c.steps) << c.section.value_or("<no file>");
     }
@@ -86,14 +90,14 @@ TEST(WindowPlacement, FirstRunCreatesTheKeyAndTheFirstCloseStoresTheSize) {
     const QString path = dir.filePath("config/vorpex/registry.reg");
     platform::FileRegistryStore store(path);
     platform::RegIniFile settings = OpenPlacementSettings(store);
-    EXPECT_EQ(ReadAll(path), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel]\n\n");
+    EXPECT_EQ(ReadBytes(path), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel]\n\n");
 
     RecordingWindow window;
     RestorePlacement(settings, window);
     EXPECT_EQ(window.steps, (Steps{"width 552", "height 475"}));
 
     SavePlacement(settings, false, 552, 475);
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(ReadBytes(path),
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel]\n\n"
               "[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n"
               "\"winmax\"=\"0\"\n\"Height\"=\"475\"\n\"Width\"=\"552\"\n\n");
@@ -113,7 +117,7 @@ TEST(WindowPlacement, MaximisedCloseKeepsTheLastNormalSize) {
     EXPECT_EQ(window.steps, (Steps{"width 700", "height 520", "maximise"}));
 }
 
-Steps Writes(const platform::RecordingRegistryStore& store) {
+Steps Writes(const RecordingRegistryStore& store) {
     Steps writes;
     for (const auto& call : store.calls) {
         if (call.starts_with("write ")) writes.push_back(call);
@@ -122,7 +126,7 @@ Steps Writes(const platform::RecordingRegistryStore& store) {
 }
 
 TEST(WindowPlacement, CloseWritesWinmaxThenHeightThenWidth) {
-    platform::RecordingRegistryStore store;
+    RecordingRegistryStore store;
     platform::RegIniFile settings = OpenPlacementSettings(store);
     SavePlacement(settings, false, 640, 480);
     EXPECT_EQ(Writes(store), (Steps{"write Software\\Quarnel\\vorpex winmax=0",
@@ -134,11 +138,12 @@ TEST(WindowPlacement, CloseWritesWinmaxThenHeightThenWidth) {
 }
 
 TEST(WindowPlacement, FailedWriteStopsTheCloseAndTheNextCloseTriesAgain) {
-    platform::RecordingRegistryStore store;
+    RecordingRegistryStore store;
     platform::RegIniFile settings = OpenPlacementSettings(store);
     store.failingValues.insert("Height");
-    EXPECT_EQ(Failure([&] { SavePlacement(settings, false, 640, 480); }),
-              "Failed to set data for 'Height'");
+    EXPECT_EQ(
+        ThrownMessage<platform::PlatformError>([&] { SavePlacement(settings, false, 640, 480); }),
+        "Failed to set data for 'Height'");
     EXPECT_EQ(Writes(store), (Steps{"write Software\\Quarnel\\vorpex winmax=0",
                                     "write Software\\Quarnel\\vorpex Height=480"}));
 
@@ -153,17 +158,18 @@ TEST(WindowPlacement, FailedWriteStopsTheCloseAndTheNextCloseTriesAgain) {
 TEST(WindowPlacement, SettingsFolderThatCannotBeMadeFailsTheCloseUntilItCan) {
     QTemporaryDir dir;
     const QString blocker = dir.filePath("vorpex");
-    WriteAll(blocker, "in the way");
+    WriteBytes(blocker, "in the way");
     const QString path = dir.filePath("vorpex/registry.reg");
     platform::FileRegistryStore store(path);
     // The key cannot be created at start, so the section lives under the root.
     platform::RegIniFile settings = OpenPlacementSettings(store);
-    EXPECT_EQ(Failure([&] { SavePlacement(settings, false, 600, 500); }),
-              "Failed to create key vorpex");
+    EXPECT_EQ(
+        ThrownMessage<platform::PlatformError>([&] { SavePlacement(settings, false, 600, 500); }),
+        "Failed to create key vorpex");
 
     ASSERT_TRUE(QFile::remove(blocker));
     SavePlacement(settings, false, 600, 500);
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(ReadBytes(path),
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\vorpex]\n"
               "\"winmax\"=\"0\"\n\"Height\"=\"500\"\n\"Width\"=\"600\"\n\n");
 }

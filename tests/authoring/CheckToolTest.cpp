@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "TempDir.h"
 #include "ToolProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace vorpex::authoring {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
 #include "authoring/AikenFormat.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/TstFormat.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex::authoring {
 namespace {

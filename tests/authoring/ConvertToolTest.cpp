@@ -2,23 +2,19 @@
 // vorpex-convert as a user runs it: formats by the names, notes, exit status, the output.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "TempDir.h"
 #include "ToolProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace vorpex::authoring {
 namespace {
 
+using testing::ReadBytes;
+
 ToolRun RunConvert(const std::string& arguments) {
     return RunTool(VORPEX_CONVERT_TOOL, arguments);
-}
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Quoted(const std::filesystem::path& file) {
@@ -31,14 +27,14 @@ TEST(ConvertTool, GiftToTstAndBackByTheNamesEndings) {
     const auto tst = dir.Path() / "out.tst";
     ToolRun run = RunConvert(Quoted(gift) + " " + Quoted(tst));
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Read(tst),
+    EXPECT_EQ(ReadBytes(tst),
               "\xD1\xF2\xEE\xEB\xE8\xF6\xE0?\r\n\xCC\xEE\xF1\xEA\xE2\xE0+\r\n"
               "\xCA\xE0\xE7\xE0\xED\xFC\r\n");
 
     const auto aiken = dir.Path() / "back.aiken.txt";
     run = RunConvert(Quoted(tst) + " " + Quoted(aiken));
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Read(aiken), "Столица?\nA) Москва\nB) Казань\nANSWER: A\n");
+    EXPECT_EQ(ReadBytes(aiken), "Столица?\nA) Москва\nB) Казань\nANSWER: A\n");
 }
 
 TEST(ConvertTool, WhatCannotComeOverIsOneWithFileAndLine) {
@@ -53,7 +49,7 @@ TEST(ConvertTool, WhatCannotComeOverIsOneWithFileAndLine) {
         << run.out;
     run = RunConvert("--utf8 " + Quoted(gift) + " " + Quoted(tst));
     EXPECT_EQ(run.status, 1);  // the essay still
-    EXPECT_NE(Read(tst).find("Smile 😀"), std::string::npos);
+    EXPECT_NE(ReadBytes(tst).find("Smile 😀"), std::string::npos);
 }
 
 TEST(ConvertTool, ErrorsAreTwoAndWriteNothing) {

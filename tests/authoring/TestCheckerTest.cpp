@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
 #include "authoring/TestChecker.h"
 #include "engine/TestFileReader.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex::authoring {
 namespace {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "Cp1251.h"
+#include "SystemCp1251.h"
 #include "engine/Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "Cp1251.h"
 #include "engine/Grade.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
 #include "RecordingEffects.h"
 #include "engine/QuestionLimits.h"
 #include "engine/TestRun.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex {
 namespace {

@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "engine/FileSource.h"
+#include "tests/support/TempDir.h"
 
 namespace vorpex {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
 #include "RecordingEffects.h"
 #include "engine/RandomSource.h"
 #include "engine/TestRun.h"
+#include "tests/support/Cp1251.h"
 
 namespace vorpex {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <iconv.h>
 
-#include "Cp1251.h"
+#include "SystemCp1251.h"
 
 namespace vorpex::testing {
 

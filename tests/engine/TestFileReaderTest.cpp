@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "FileHold.h"
 #include "LinesOf.h"
 #include "ReferenceModel.h"
-#include "TempDir.h"
 #include "engine/FileSource.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "tests/support/FileHold.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThrownMessage.h"
 
 namespace vorpex {
 namespace {
@@ -31,21 +31,13 @@ using testing::LinesOf;
 using testing::FileHold;
 using testing::ReferenceLines;
 using testing::TempDir;
+using testing::ThrownMessage;
 using Lines = std::vector<std::string>;
 
 // A path as the error message gives it.
 std::string Shown(const std::filesystem::path& path) {
     const std::u8string name = path.u8string();
     return std::string(name.begin(), name.end());
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TestFileError& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // Bytes this process has read through read() and the like so far.
@@ -111,7 +103,8 @@ TEST_F(FileReader, RefusesWhatIsNotARegularFile) {
     paths.emplace_back("/dev/null");
 #endif
     for (const auto& path : paths) {
-        EXPECT_EQ(ErrorOf([&] { ReadTestFile(path); }), "Cannot open file " + Shown(path));
+        EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(path); }),
+                  "Cannot open file " + Shown(path));
     }
 #ifndef _WIN32
     ::close(sock);
@@ -121,15 +114,18 @@ TEST_F(FileReader, RefusesWhatIsNotARegularFile) {
 TEST_F(FileReader, RefusesAFileOverCapacity) {
     const auto file = dir_.Write("t.tst", std::string(100, 'x'));
     EXPECT_EQ(LinesOf(ReadTestFile(file, 100)), Lines{std::string(100, 'x')});
-    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file, 99); }), "Text exceeds memo capacity");
-    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file, 0); }), "Text exceeds memo capacity");
+    EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(file, 99); }),
+              "Text exceeds memo capacity");
+    EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(file, 0); }),
+              "Text exceeds memo capacity");
 }
 
 TEST_F(FileReader, RefusesAHugeFileWithoutReadingIt) {
     const auto file = dir_.Write("huge.tst", "");
     std::filesystem::resize_file(file, kTextCapacity + 1);
     const long long before = BytesReadSoFar();
-    EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Text exceeds memo capacity");
+    EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(file); }),
+              "Text exceeds memo capacity");
     if (before >= 0) {
         EXPECT_LT(BytesReadSoFar() - before, 64 * 1024);
     }
@@ -140,7 +136,8 @@ TEST_F(FileReader, RefusesAFileAWriterHasLocked) {
     {
         const FileHold writer(file, FileHold::As::Writer);
         ASSERT_TRUE(writer.Held());
-        EXPECT_EQ(ErrorOf([&] { ReadTestFile(file); }), "Cannot open file " + Shown(file));
+        EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(file); }),
+                  "Cannot open file " + Shown(file));
     }
     EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
 }
@@ -187,7 +184,8 @@ TEST(FileReaderSource, StopsAtCapacityWhenTheFileGrows) {
     std::string grown;
     while (grown.size() < 10000) grown += "ab\r\n";  // breaks: the store holds less than was read
     ScriptedSource source(grown, 10, 1 << 20);
-    EXPECT_EQ(ErrorOf([&] { ReadFileSource(source, 100); }), "Text exceeds memo capacity");
+    EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadFileSource(source, 100); }),
+              "Text exceeds memo capacity");
     EXPECT_EQ(source.Delivered(), 101u);
 }
 
@@ -225,7 +223,8 @@ TEST(FileReaderSource, DecidesTheEncodingWhateverPiecesTheReadsReturn) {
 
 TEST(FileReaderSource, CountsTheMarkAgainstTheCapacity) {
     ScriptedSource source("\xEF\xBB\xBF", 3, 1);
-    EXPECT_EQ(ErrorOf([&] { ReadFileSource(source, 2); }), "Text exceeds memo capacity");
+    EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadFileSource(source, 2); }),
+              "Text exceeds memo capacity");
 }
 
 }  // namespace

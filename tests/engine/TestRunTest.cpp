@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
-#include "FileHold.h"
 #include "RecordingEffects.h"
-#include "TempDir.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
 #include "engine/TestRun.h"
+#include "tests/support/Cp1251.h"
+#include "tests/support/FileHold.h"
+#include "tests/support/TempDir.h"
 
 namespace vorpex {
 namespace {

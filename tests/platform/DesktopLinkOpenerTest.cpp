@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 
 #include "platform/DesktopLinkOpener.h"
+#include "tests/support/qt/Application.h"
 
 namespace vorpex::platform {
 namespace {
@@ -22,10 +22,7 @@ class UrlCatcher : public QObject {
 
 #ifndef _WIN32
 TEST(DesktopLinkOpener, HandsWebAndMailAddressesToTheDesktop) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    testing::App();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Catch");
     QDesktopServices::setUrlHandler("mailto", &catcher, "Catch");

@@ -6,21 +6,21 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "FileBytes.h"
+#include "RegistryValuePrinter.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/RegFileFormat.h"
 #include "platform/UserRegistryStore.h"
-#include "tests/platform/RegistryValuePrinter.h"
+#include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::platform {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-using vorpex::testfiles::ReadAll;
-using vorpex::testfiles::WriteAll;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::WriteBytes;
 
-class FileRegistryStoreTest : public testing::Test {
+class FileRegistryStoreTest : public ::testing::Test {
   protected:
     QTemporaryDir dir_;
     QString path_ = dir_.filePath("registry.reg");
@@ -31,33 +31,33 @@ TEST_F(FileRegistryStoreTest, CreatingAKeyMakesTheFolderAndTheFile) {
     FileRegistryStore store(path);
     EXPECT_FALSE(store.ReadValue("Software\\Quarnel", "Width"));
     ASSERT_TRUE(store.CreateKey("Software\\Quarnel\\"));
-    EXPECT_EQ(ReadAll(path), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel]\n\n");
+    EXPECT_EQ(ReadBytes(path), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel]\n\n");
 }
 
 TEST_F(FileRegistryStoreTest, OpeningAnExistingKeyDoesNotRewriteTheFile) {
     // A comment does not survive a rewrite, so it shows whether the file was written.
     const std::string text =
         "REGEDIT4\n; hand-made\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n";
-    WriteAll(path_, text);
+    WriteBytes(path_, text);
     FileRegistryStore store(path_);
     EXPECT_TRUE(store.CreateKey("software\\quarnel\\VORPEX"));
     EXPECT_TRUE(store.CreateKey("Software\\Quarnel"));  // implied by its subkey
     EXPECT_TRUE(store.CreateKey(""));
-    EXPECT_EQ(ReadAll(path_), text);
+    EXPECT_EQ(ReadBytes(path_), text);
 }
 
 TEST_F(FileRegistryStoreTest, WritingAStringKeepsEverythingElse) {
-    WriteAll(path_,
-             "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n@=hex(2):25,00\r\n"
-             "[hkey_current_user\\software\\quarnel\\vorpex]\r\n\"WIDTH\"=dword:00000258\r\n"
-             "\"Height\"=hex:01,02\r\n\"future\"=hex(b):01,00,00,00,00,00,00,00\r\n");
-    RegistryDocument expected = ParseRegFile(ReadAll(path_));
+    WriteBytes(path_,
+               "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n@=hex(2):25,00\r\n"
+               "[hkey_current_user\\software\\quarnel\\vorpex]\r\n\"WIDTH\"=dword:00000258\r\n"
+               "\"Height\"=hex:01,02\r\n\"future\"=hex(b):01,00,00,00,00,00,00,00\r\n");
+    RegistryDocument expected = ParseRegFile(ReadBytes(path_));
     expected.AddKey("HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex")
         .SetValue("Width", {kRegSz, {'6', '0', '0', 0}});
 
     FileRegistryStore store(path_);
     ASSERT_TRUE(store.WriteString("Software\\Quarnel\\vorpex", "Width", "600"));
-    EXPECT_EQ(ParseRegFile(ReadAll(path_)), expected);
+    EXPECT_EQ(ParseRegFile(ReadBytes(path_)), expected);
     EXPECT_EQ(store.ReadValue("Software\\Quarnel\\vorpex", "width"),
               (RegistryValue{kRegSz, {'6', '0', '0', 0}}));
     EXPECT_EQ(store.ReadValue("Software\\Quarnel\\vorpex", "Height"),
@@ -70,26 +70,26 @@ TEST_F(FileRegistryStoreTest, WritingAStringKeepsEverythingElse) {
 
 TEST_F(FileRegistryStoreTest, UnparseableFileReadsAsEmptyAndIsMovedAsideOnWrite) {
     const std::string bad = "[Settings]\nWidth=600\n";
-    WriteAll(path_, bad);
+    WriteBytes(path_, bad);
     FileRegistryStore store(path_);
     EXPECT_FALSE(store.ReadValue("Settings", "Width"));
-    EXPECT_EQ(ReadAll(path_), bad);  // reading never changes it
+    EXPECT_EQ(ReadBytes(path_), bad);  // reading never changes it
 
     ASSERT_TRUE(store.WriteString("Software\\Quarnel\\vorpex", "winmax", "0"));
     EXPECT_EQ(store.ReadValue("Software\\Quarnel\\vorpex", "winmax"),
               (RegistryValue{kRegSz, {'0', 0}}));
     const QStringList aside = QDir(dir_.path()).entryList({"registry.reg.bad-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadAll(dir_.filePath(aside[0])), bad);
+    EXPECT_EQ(ReadBytes(dir_.filePath(aside[0])), bad);
 }
 
 TEST_F(FileRegistryStoreTest, FailsWithoutHarmWhenTheFileCannotBeWritten) {
     // The folder's place is taken by a file: nothing can be created there.
-    WriteAll(dir_.filePath("blocked"), "x");
+    WriteBytes(dir_.filePath("blocked"), "x");
     FileRegistryStore blocked(dir_.filePath("blocked/registry.reg"));
     EXPECT_FALSE(blocked.CreateKey("Software\\Quarnel"));
     EXPECT_FALSE(blocked.WriteString("Software\\Quarnel\\vorpex", "Width", "1"));
-    EXPECT_EQ(ReadAll(dir_.filePath("blocked")), "x");
+    EXPECT_EQ(ReadBytes(dir_.filePath("blocked")), "x");
 
     // A file that exists but cannot be read is never replaced.
     ASSERT_TRUE(QDir(dir_.path()).mkdir("registry.reg"));

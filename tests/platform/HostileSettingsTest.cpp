@@ -16,35 +16,36 @@
 #include <string>
 #include <thread>
 
-#include "FileBytes.h"
+#include "RegistryValuePrinter.h"
 #include "SettingsTestSupport.h"
-#include "WithoutFileOverride.h"
 #include "WriterProcess.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileRegistryStore.h"
 #include "platform/PlatformError.h"
 #include "platform/RegFileFormat.h"
 #include "platform/RegIniFile.h"
-#include "tests/platform/RegistryValuePrinter.h"
+#include "tests/support/ThrownMessage.h"
+#include "tests/support/WithoutFileOverride.h"
+#include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::platform {
 namespace {
 
 using namespace std::string_literals;
 
-using vorpex::testfiles::ReadAll;
-using vorpex::testfiles::WriteAll;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::WriteBytes;
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-using vorpex::testfiles::Failure;
-using vorpex::testfiles::kSectionKey;
-using vorpex::testfiles::Native;
-using vorpex::testfiles::Restore;
-using vorpex::testfiles::Window;
-using vorpex::testfiles::WithoutFileOverride;
+using vorpex::testing::kSectionKey;
+using vorpex::testing::Native;
+using vorpex::testing::Restore;
+using vorpex::testing::ThrownMessage;
+using vorpex::testing::Window;
+using vorpex::testing::WithoutFileOverride;
 
 bool CanCreateIn(const QString& folder) {
     const QByteArray probe = Native(folder + "/probe");
@@ -75,7 +76,7 @@ TEST(HostileSettings, AFolderThatTurnsReadOnlyFailsTheCloseAndKeepsTheFile) {
         FileRegistryStore store(path);
         RegIniFile settings = app::OpenPlacementSettings(store);  // at start
         if (c.sectionStored) app::SavePlacement(settings, false, 600, 500);
-        const std::string before = ReadAll(path);
+        const std::string before = ReadBytes(path);
         const QStringList filesBefore = FilesIn(folder);
 
         ASSERT_EQ(::chmod(Native(folder).constData(), 0555), 0);
@@ -86,15 +87,18 @@ TEST(HostileSettings, AFolderThatTurnsReadOnlyFailsTheCloseAndKeepsTheFile) {
                 GTEST_SKIP() << "a read-only folder cannot be made for this process";
             }
             for (int attempt = 0; attempt < 2; ++attempt) {  // each close tries again
-                EXPECT_EQ(Failure([&] { app::SavePlacement(settings, c.maximised, 700, 480); }),
+                EXPECT_EQ(ThrownMessage<PlatformError>(
+                              [&] { app::SavePlacement(settings, c.maximised, 700, 480); }),
                           c.failure);
             }
-            EXPECT_EQ(ReadAll(path), before);
+            EXPECT_EQ(ReadBytes(path), before);
             EXPECT_EQ(FilesIn(folder), filesBefore);  // nothing half-written left behind
         }
         ASSERT_EQ(::chmod(Native(folder).constData(), 0755), 0);
 
-        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 700, 480); }), "");
+        EXPECT_EQ(
+            ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 700, 480); }),
+            "");
         const Window window = Restore(settings);
         EXPECT_EQ(window.width, 700);
         EXPECT_EQ(window.height, 480);
@@ -112,7 +116,7 @@ TEST(HostileSettings, SettingsUnusableFromTheStartFailTheCloseAndStayAsTheyWere)
     };
     const Case cases[] = {
         {"the settings folder's place taken by a file",
-         [](const QString& folder, const QString&) { WriteAll(folder, "not a folder"); },
+         [](const QString& folder, const QString&) { WriteBytes(folder, "not a folder"); },
          [](const QString& folder, const QString&) { ASSERT_TRUE(QFile::remove(folder)); }, false},
         {"the settings file is a folder",
          [](const QString&, const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
@@ -120,9 +124,9 @@ TEST(HostileSettings, SettingsUnusableFromTheStartFailTheCloseAndStayAsTheyWere)
         {"the settings file cannot be read",
          [](const QString& folder, const QString& path) {
              ASSERT_TRUE(QDir().mkpath(folder));
-             WriteAll(path,
-                      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n"
-                      "\"Width\"=\"600\"\n");
+             WriteBytes(path,
+                        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n"
+                        "\"Width\"=\"600\"\n");
              ASSERT_EQ(::chmod(Native(path).constData(), 0), 0);
          },
          [](const QString&, const QString& path) {
@@ -136,11 +140,11 @@ TEST(HostileSettings, SettingsUnusableFromTheStartFailTheCloseAndStayAsTheyWere)
         const QString folder = dir.filePath("vorpex");
         const QString path = folder + "/registry.reg";
         c.block(folder, path);
-        const std::string blocker = ReadAll(folder) + ReadAll(path);
+        const std::string blocker = ReadBytes(folder) + ReadBytes(path);
         std::optional<WithoutFileOverride> user;
         if (c.unprivileged) {
             user.emplace();
-            if (ReadAll(path) != "<unreadable>") GTEST_SKIP() << "this process reads any file";
+            if (ReadBytes(path) != "<unreadable>") GTEST_SKIP() << "this process reads any file";
         }
 
         FileRegistryStore store(path);
@@ -149,14 +153,17 @@ TEST(HostileSettings, SettingsUnusableFromTheStartFailTheCloseAndStayAsTheyWere)
         const Window window = Restore(settings);
         EXPECT_EQ(window.width, 552);
         EXPECT_EQ(window.height, 475);
-        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }),
-                  "Failed to create key vorpex");
+        EXPECT_EQ(
+            ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 640, 480); }),
+            "Failed to create key vorpex");
         user.reset();
-        EXPECT_EQ(ReadAll(folder) + ReadAll(path), blocker);
+        EXPECT_EQ(ReadBytes(folder) + ReadBytes(path), blocker);
 
         c.unblock(folder, path);
-        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }), "");
-        const RegistryDocument document = ParseRegFile(ReadAll(path));
+        EXPECT_EQ(
+            ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 640, 480); }),
+            "");
+        const RegistryDocument document = ParseRegFile(ReadBytes(path));
         const RegistryKey* section = document.FindKey("HKEY_CURRENT_USER\\vorpex");
         ASSERT_NE(section, nullptr);
         ASSERT_NE(section->FindValue("Width"), nullptr);
@@ -200,25 +207,27 @@ TEST(HostileSettings, AFileNotInTheExportFormatReadsAsDefaultsAndIsMovedAsideWho
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath("registry.reg");
-        WriteAll(path, c.bytes);
+        WriteBytes(path, c.bytes);
         ASSERT_THROW(ParseRegFile(c.bytes), RegFileError);
 
         FileRegistryStore store(path);
         RegIniFile settings = app::OpenPlacementSettings(store);
         Window window;
-        EXPECT_EQ(Failure([&] { window = Restore(settings); }), "");
+        EXPECT_EQ(ThrownMessage<PlatformError>([&] { window = Restore(settings); }), "");
         EXPECT_EQ(window.width, 552);
         EXPECT_EQ(window.height, 475);
         EXPECT_FALSE(window.maximised);
 
-        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }), "");
+        EXPECT_EQ(
+            ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 640, 480); }),
+            "");
         window = Restore(settings);
         EXPECT_EQ(window.width, 640);
         EXPECT_EQ(window.height, 480);
 
         const QStringList aside = QDir(dir.path()).entryList({"registry.reg.bad-*"}, QDir::Files);
         ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
-        EXPECT_EQ(ReadAll(dir.filePath(aside[0])), c.bytes);
+        EXPECT_EQ(ReadBytes(dir.filePath(aside[0])), c.bytes);
         EXPECT_EQ(FilesIn(dir.path()),
                   (QStringList{"registry.reg", aside[0], "registry.reg.lock"}));
     }
@@ -269,37 +278,41 @@ TEST(HostileSettings, EveryValueTypeReadsAsAnIntegerOrFailsByItsType) {
             std::string(c.version5 ? "Windows Registry Editor Version 5.00" : "REGEDIT4") +
             "\r\n\r\n[" + kSectionKey + "]\r\n\"Width\"=" + c.data + "\r\n";
         ASSERT_NO_THROW(ParseRegFile(text));
-        WriteAll(path, text);
+        WriteBytes(path, text);
         FileRegistryStore store(path);
         RegIniFile settings = app::OpenPlacementSettings(store);
         std::int32_t read = 0;
-        EXPECT_EQ(Failure([&] { read = settings.ReadInteger("vorpex", "Width", 552); }), c.failure);
+        EXPECT_EQ(ThrownMessage<PlatformError>(
+                      [&] { read = settings.ReadInteger("vorpex", "Width", 552); }),
+                  c.failure);
         if (c.failure.empty()) {
             EXPECT_EQ(read, c.read);
         }
-        EXPECT_EQ(ReadAll(path), text);  // reading, and opening an existing key, write nothing
+        EXPECT_EQ(ReadBytes(path), text);  // reading, and opening an existing key, write nothing
     }
 }
 
 TEST(HostileSettings, TheCloseAfterABadTypeStoresStringsAndKeepsEverythingElse) {
     QTemporaryDir dir;
     const QString path = dir.filePath("registry.reg");
-    WriteAll(path, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Other]\n\"List\"=hex(7):61,00,62,00,00\n\n[" +
-                       std::string(kSectionKey) +
-                       "]\n\"Width\"=dword:00000258\n\"Height\"=hex(b):01,02,03,04,05,06,07,08\n"
-                       "\"winmax\"=hex:01\n\"Future\"=hex(ff):01,02\n");
-    const RegistryDocument before = ParseRegFile(ReadAll(path));
+    WriteBytes(path, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Other]\n\"List\"=hex(7):61,00,62,00,00\n\n[" +
+                         std::string(kSectionKey) +
+                         "]\n\"Width\"=dword:00000258\n\"Height\"=hex(b):01,02,03,04,05,06,07,08\n"
+                         "\"winmax\"=hex:01\n\"Future\"=hex(ff):01,02\n");
+    const RegistryDocument before = ParseRegFile(ReadBytes(path));
     FileRegistryStore store(path);
     RegIniFile settings = app::OpenPlacementSettings(store);
     Window window;
-    EXPECT_EQ(Failure([&] { window = Restore(settings); }), "Invalid data type for 'Width'");
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { window = Restore(settings); }),
+              "Invalid data type for 'Width'");
 
-    EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 600, 500); }), "");
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 600, 500); }),
+              "");
     window = Restore(settings);
     EXPECT_EQ(window.width, 600);
     EXPECT_EQ(window.height, 500);
     EXPECT_FALSE(window.maximised);
-    const RegistryDocument after = ParseRegFile(ReadAll(path));
+    const RegistryDocument after = ParseRegFile(ReadBytes(path));
     EXPECT_EQ(*after.FindKey("HKEY_CURRENT_USER\\Other"),
               *before.FindKey("HKEY_CURRENT_USER\\Other"));
     EXPECT_EQ(*after.FindKey(kSectionKey)->FindValue("Future"), (RegistryValue{0xff, {1, 2}}));
@@ -310,7 +323,7 @@ class Writer {
   public:
     Writer(const QString& file, char digit)
         : process_({Native(file).toStdString(), std::string(1, digit)},
-                   testfiles::WriterProcess::Pipe::FromItsOutput) {}
+                   testing::WriterProcess::Pipe::FromItsOutput) {}
 
     // True once it has begun writing, within a few seconds.
     bool WaitUntilWriting() {
@@ -324,7 +337,7 @@ class Writer {
     int Kill() { return process_.Kill(); }
 
   private:
-    testfiles::WriterProcess process_;
+    testing::WriterProcess process_;
 };
 
 // What the writer stores, in the order it stores it each round.
@@ -368,7 +381,7 @@ TEST(HostileSettings, AWriterKilledAtAnyMomentLeavesACompleteFileOfOldOrNewValue
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Seed(path, '2');
-        const std::string seeded = ReadAll(path);
+        const std::string seeded = ReadBytes(path);
 
         Writer writer(path, '1');
         ASSERT_TRUE(writer.WaitUntilWriting());
@@ -377,7 +390,7 @@ TEST(HostileSettings, AWriterKilledAtAnyMomentLeavesACompleteFileOfOldOrNewValue
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended on its own, status " << status;
 
-        const std::string bytes = ReadAll(path);
+        const std::string bytes = ReadBytes(path);
         RegistryDocument document;
         ASSERT_NO_THROW(document = ParseRegFile(bytes)) << bytes.substr(0, 200);
         ASSERT_NE(document.FindKey("HKEY_CURRENT_USER\\Software\\Quarnel\\Other"), nullptr);

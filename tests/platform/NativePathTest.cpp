@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/NativePath.h"
+#include "tests/support/TempDir.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -51,9 +52,8 @@ TEST(NativePath, Utf8NamesReadAsTheirText) {
 // The program finds its own folder by the system's bytes, whatever its name.
 TEST(ProgramFolder, AFolderNamedInBytesThatAreNotUtf8IsFoundAsItIs) {
     namespace fs = std::filesystem;
-    const fs::path scratch =
-        fs::temp_directory_path() / ("vorpex-folder-" + std::to_string(getpid()));
-    const fs::path folder = scratch / "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";  // "Программа"
+    const testing::TempDir scratch;
+    const fs::path folder = scratch.Path() / "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";  // "Программа"
     fs::create_directories(folder);
     const fs::path program = folder / "print";
     fs::copy_file(VORPEX_PRINT_PROGRAM_FOLDER, program);
@@ -67,7 +67,6 @@ TEST(ProgramFolder, AFolderNamedInBytesThatAreNotUtf8IsFoundAsItIs) {
         printed.append(chunk.data(), got);
     }
     const int status = ::pclose(output);
-    fs::remove_all(scratch);
 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(printed, folder.native());

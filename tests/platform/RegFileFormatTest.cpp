@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "RegistryValuePrinter.h"
 #include "platform/RegFileFormat.h"
-#include "tests/platform/RegistryValuePrinter.h"
 
 namespace vorpex::platform {
 namespace {

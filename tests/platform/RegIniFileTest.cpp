@@ -4,25 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "RegistryValuePrinter.h"
 #include "platform/PlatformError.h"
 #include "platform/RegIniFile.h"
-#include "tests/platform/RecordingRegistryStore.h"
-#include "tests/platform/RegistryValuePrinter.h"
+#include "tests/support/RecordingRegistryStore.h"
+#include "tests/support/ThrownMessage.h"
 
 namespace vorpex::platform {
 namespace {
 
-constexpr char kSection[] = "Software\\Quarnel\\vorpex";
+using vorpex::testing::RecordingRegistryStore;
+using vorpex::testing::ThrownMessage;
 
-template <class F>
-std::string ThrownMessage(F&& action) {
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.what();
-    }
-    return {};
-}
+constexpr char kSection[] = "Software\\Quarnel\\vorpex";
 
 TEST(RegIniFile, ReadsIntegersByTheReadingRules) {
     struct Case {
@@ -55,8 +49,8 @@ TEST(RegIniFile, ReadsIntegersByTheReadingRules) {
         if (c.stored) store.values[{kSection, "Width"}] = *c.stored;
         RegIniFile settings(store, "Software\\Quarnel\\");
         std::int32_t result = 0;
-        const std::string error =
-            ThrownMessage([&] { result = settings.ReadInteger("vorpex", "Width", -7); });
+        const std::string error = ThrownMessage<PlatformError>(
+            [&] { result = settings.ReadInteger("vorpex", "Width", -7); });
         EXPECT_EQ(error, c.error) << c.what;
         if (c.error.empty()) {
             EXPECT_EQ(result, c.expected) << c.what;
@@ -78,10 +72,10 @@ TEST(RegIniFile, WriteFailuresNameTheSectionOrTheValue) {
     RecordingRegistryStore store;
     RegIniFile settings(store, "Software\\Quarnel\\");
     store.failingValues.insert("Height");
-    EXPECT_EQ(ThrownMessage([&] { settings.WriteString("vorpex", "Height", "1"); }),
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { settings.WriteString("vorpex", "Height", "1"); }),
               "Failed to set data for 'Height'");
     store.failingKeys.insert(kSection);
-    EXPECT_EQ(ThrownMessage([&] { settings.WriteString("vorpex", "Width", "1"); }),
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { settings.WriteString("vorpex", "Width", "1"); }),
               "Failed to create key vorpex");
     EXPECT_EQ(store.calls.back(), "create Software\\Quarnel\\vorpex");  // no write attempted
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "RegistryValuePrinter.h"
 #include "platform/RegistryDocument.h"
-#include "tests/platform/RegistryValuePrinter.h"
 
 namespace vorpex::platform {
 namespace {

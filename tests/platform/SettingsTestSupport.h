@@ -6,26 +6,14 @@
 #include <string>
 
 #include "app/WindowPlacement.h"
-#include "platform/PlatformError.h"
 #include "platform/RegIniFile.h"
 
-namespace vorpex::testfiles {
+namespace vorpex::testing {
 
 inline constexpr char kSectionKey[] = "HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex";
 
 inline QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
-}
-
-// The accessor's failure message, or "" when the action succeeds.
-template <typename Action>
-std::string Failure(Action&& action) {
-    try {
-        action();
-    } catch (const platform::PlatformError& failure) {
-        return failure.what();
-    }
-    return {};
 }
 
 struct Window : app::PlacementTarget {
@@ -42,4 +30,4 @@ inline Window Restore(platform::RegIniFile& settings) {
     return window;
 }
 
-}  // namespace vorpex::testfiles
+}  // namespace vorpex::testing

@@ -16,19 +16,21 @@
 #include <string>
 #include <thread>
 
-#include "FileBytes.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileRegistryStore.h"
+#include "platform/PlatformError.h"
+#include "tests/support/ThrownMessage.h"
+#include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::platform {
 namespace {
 
-using testfiles::Failure;
-using testfiles::Native;
-using testfiles::ReadAll;
-using testfiles::Restore;
-using testfiles::Window;
-using testfiles::WriteAll;
+using testing::Native;
+using testing::Restore;
+using testing::Window;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::ThrownMessage;
+using vorpex::testing::WriteBytes;
 
 const std::string kHead = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quarnel\\vorpex]\n";
 
@@ -105,7 +107,7 @@ TEST(SpecialSettingsFiles, AreNeitherWaitedOnNorReadNorReplaced) {
         {"a link to /dev/zero",
          [](const QString&, const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
         {"a file larger than the bound",
-         [&tooLarge](const QString&, const QString& path) { WriteAll(path, tooLarge); }, true},
+         [&tooLarge](const QString&, const QString& path) { WriteBytes(path, tooLarge); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,18 +121,19 @@ TEST(SpecialSettingsFiles, AreNeitherWaitedOnNorReadNorReplaced) {
         RegIniFile settings = app::OpenPlacementSettings(store);  // at start
         EXPECT_EQ(settings.KeyPath(), "");  // as for a file that cannot be read
         Window window;
-        EXPECT_EQ(Failure([&] { window = Restore(settings); }), "");
+        EXPECT_EQ(ThrownMessage<PlatformError>([&] { window = Restore(settings); }), "");
         EXPECT_EQ(window.width, 552);
         EXPECT_EQ(window.height, 475);
         for (int close = 0; close < 2; ++close) {
-            EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }),
+            EXPECT_EQ(ThrownMessage<PlatformError>(
+                          [&] { app::SavePlacement(settings, false, 640, 480); }),
                       "Failed to create key vorpex");
         }
         EXPECT_FALSE(release.Stop()) << "the store waited on a FIFO";
         EXPECT_EQ(KindOf(path), kind);
         EXPECT_TRUE(QDir(dir.path()).entryList({"registry.reg.bad-*"}, QDir::Files).isEmpty());
         if (c.regular) {
-            EXPECT_TRUE(ReadAll(path) == tooLarge);
+            EXPECT_TRUE(ReadBytes(path) == tooLarge);
         }
     }
 }
@@ -141,17 +144,18 @@ TEST(SpecialSettingsFiles, AFileOfExactlyTheBoundIsReadButNeverWrittenBeyondIt) 
     std::string text = kHead + "\"Width\"=\"600\"\n\"Payload\"=\"";
     const std::string tail = "\"\n";
     text += std::string(FileRegistryStore::kMaxFileBytes - text.size() - tail.size(), 'x') + tail;
-    WriteAll(path, text);
+    WriteBytes(path, text);
     FileRegistryStore store(path);
     RegIniFile settings = app::OpenPlacementSettings(store);
     EXPECT_EQ(Restore(settings).width, 600);
-    EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }),
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 640, 480); }),
               "Failed to set data for 'winmax'");
-    EXPECT_TRUE(ReadAll(path) == text);
+    EXPECT_TRUE(ReadBytes(path) == text);
 
     text.erase(text.size() - tail.size() - 100, 100);  // room for what the close adds
-    WriteAll(path, text);
-    EXPECT_EQ(Failure([&] { app::SavePlacement(settings, false, 640, 480); }), "");
+    WriteBytes(path, text);
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { app::SavePlacement(settings, false, 640, 480); }),
+              "");
     EXPECT_EQ(Restore(settings).width, 640);
 }
 
@@ -200,7 +204,7 @@ TEST(SpecialSettingsFiles, StartReadsTheFileOnceAndEachCloseReadsAndWritesItOnce
     for (int i = 0; i < 1000; ++i) {
         text += "\n[HKEY_CURRENT_USER\\Software\\Other\\" + std::to_string(i) + "]\n\"v\"=\"1\"\n";
     }
-    WriteAll(path, text + "\n" + kHead.substr(10) + "\"Width\"=\"600\"\n");
+    WriteBytes(path, text + "\n" + kHead.substr(10) + "\"Width\"=\"600\"\n");
     FileActivity activity(dir.path());
     ASSERT_TRUE(activity.Watching());
 

@@ -9,27 +9,29 @@
 #include <string>
 #include <thread>
 
-#include "FileBytes.h"
 #include "SettingsTestSupport.h"
 #include "WriterProcess.h"
 #include "platform/FileRegistryStore.h"
+#include "platform/PlatformError.h"
 #include "platform/RegFileFormat.h"
+#include "tests/support/ThrownMessage.h"
+#include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::platform {
 namespace {
 
-using testfiles::Failure;
-using testfiles::kSectionKey;
-using testfiles::Native;
-using testfiles::ReadAll;
-using testfiles::Restore;
+using testing::kSectionKey;
+using testing::Native;
+using testing::Restore;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::ThrownMessage;
 
 // The writer program storing names, waiting on its standard input to begin.
 class NameWriter {
   public:
     NameWriter(const QString& file, const std::string& prefix, int count)
         : process_({Native(file).toStdString(), "--names", prefix, std::to_string(count)},
-                   testfiles::WriterProcess::Pipe::ToItsInput) {}
+                   testing::WriterProcess::Pipe::ToItsInput) {}
 
     bool Start() { return process_.Running() && ::write(process_.PipeEnd(), "+", 1) == 1; }
 
@@ -40,7 +42,7 @@ class NameWriter {
     }
 
   private:
-    testfiles::WriterProcess process_;
+    testing::WriterProcess process_;
 };
 
 TEST(TwoCopiesSettings, ClosingAtOnceKeepEachOthersValues) {
@@ -54,7 +56,7 @@ TEST(TwoCopiesSettings, ClosingAtOnceKeepEachOthersValues) {
     ASSERT_EQ(first.Wait(), 0);
     ASSERT_EQ(second.Wait(), 0);
 
-    const RegistryDocument document = ParseRegFile(ReadAll(path));
+    const RegistryDocument document = ParseRegFile(ReadBytes(path));
     const RegistryKey* section = document.FindKey(kSectionKey);
     ASSERT_NE(section, nullptr);
     std::string lost;
@@ -98,7 +100,7 @@ TEST(TwoCopiesSettings, ACloseWaitsForTheOtherCopyAndFailsWhenItNeverFinishes) {
         RegIniFile settings = app::OpenPlacementSettings(seed);
         app::SavePlacement(settings, false, 600, 500);
     }
-    const std::string before = ReadAll(path);
+    const std::string before = ReadBytes(path);
 
     using namespace std::chrono_literals;
     FileRegistryStore impatient(path, 200ms);
@@ -106,10 +108,11 @@ TEST(TwoCopiesSettings, ACloseWaitsForTheOtherCopyAndFailsWhenItNeverFinishes) {
     LockHolder other(impatient.LockFilePath());
     ASSERT_TRUE(other.Hold());
     for (const bool maximised : {false, true}) {
-        EXPECT_EQ(Failure([&] { app::SavePlacement(settings, maximised, 700, 480); }),
+        EXPECT_EQ(ThrownMessage<PlatformError>(
+                      [&] { app::SavePlacement(settings, maximised, 700, 480); }),
                   "Failed to set data for 'winmax'");
     }
-    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(ReadBytes(path), before);
 
     // A change that ends in time is waited for.
     FileRegistryStore store(path);
@@ -118,7 +121,8 @@ TEST(TwoCopiesSettings, ACloseWaitsForTheOtherCopyAndFailsWhenItNeverFinishes) {
         std::this_thread::sleep_for(300ms);
         other.Release();
     });
-    EXPECT_EQ(Failure([&] { app::SavePlacement(patient, false, 700, 480); }), "");
+    EXPECT_EQ(ThrownMessage<PlatformError>([&] { app::SavePlacement(patient, false, 700, 480); }),
+              "");
     finish.join();
     EXPECT_EQ(Restore(patient).width, 700);
 }

@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace vorpex::testfiles {
+namespace vorpex::testing {
 
 // The settings writer program (VORPEX_SETTINGS_WRITER) in a process of its own, with a
 // pipe to its standard input or from its standard output. Killed when it goes.
@@ -73,4 +73,4 @@ class WriterProcess {
     int end_ = -1;
 };
 
-}  // namespace vorpex::testfiles
+}  // namespace vorpex::testing

@@ -8,14 +8,16 @@
 #include <QPainter>
 #include <stdexcept>
 
-#include "FormsTestSupport.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/DialogDriver.h"
+#include "tests/support/qt/Printers.h"
 #include "ui/ErrorBox.h"
 
 namespace vorpex::ui {
 namespace {
 
-using testing::App;
-using testing::DialogDriver;
+using vorpex::testing::App;
+using vorpex::testing::DialogDriver;
 
 TEST(WithFullStop, AddsAStopOnlyAfterCharactersBeyondTheFullStop) {
     struct Case {
@@ -39,6 +41,7 @@ TEST(WithFullStop, AddsAStopOnlyAfterCharactersBeyondTheFullStop) {
 
 TEST(ErrorBox, ShowsTheMessageWithStopIconAndOkUnderTheApplicationTitle) {
     App();
+    SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;

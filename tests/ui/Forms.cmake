@@ -18,14 +18,12 @@ add_executable(vorpex_ui_tests
     Unit1NewTestTest.cpp
     Unit1PassTest.cpp
     Unit2Test.cpp
-    Unit3Test.cpp
-    FormsTestSupport.cpp
-    ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp
-    FormsTestSupport.h)
+    Unit3Test.cpp)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
     target_sources(vorpex_ui_tests PRIVATE HostileFilesTest.cpp)
 endif()
-target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
+target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui vorpex_test_support_qt Qt6::Test
+    GTest::gtest_main)
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
@@ -34,10 +32,9 @@ gtest_discover_tests(vorpex_ui_tests
 # keyboard's way back to the main window after the dialog can be seen.
 add_executable(vorpex_dialog_desktop_tests
     MainWindowFixture.cpp
-    OpenDialogTest.cpp
-    FormsTestSupport.cpp
-    ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
-target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui Qt6::Test GTest::gtest_main)
+    OpenDialogTest.cpp)
+target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui vorpex_test_support_qt
+    Qt6::Test GTest::gtest_main)
 gtest_discover_tests(vorpex_dialog_desktop_tests TEST_PREFIX "desktop."
     PROPERTIES LABELS desktop
     DISCOVERY_TIMEOUT 30)
@@ -49,13 +46,11 @@ if(NOT WIN32)
     add_executable(vorpex_dialog_frame_tests
         DialogFrameTest.cpp
         MainWindowFixture.cpp
-        FormsTestSupport.cpp
-        X11Properties.cpp X11Properties.h
-        ${PROJECT_SOURCE_DIR}/tests/engine/Cp1251.cpp)
+        X11Properties.cpp X11Properties.h)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-    target_link_libraries(vorpex_dialog_frame_tests PRIVATE vorpex_ui Qt6::Test PkgConfig::XCB
-        GTest::gtest_main)
+    target_link_libraries(vorpex_dialog_frame_tests PRIVATE vorpex_ui vorpex_test_support_qt
+        Qt6::Test PkgConfig::XCB GTest::gtest_main)
     gtest_discover_tests(vorpex_dialog_frame_tests TEST_PREFIX "desktop."
         PROPERTIES LABELS desktop-each-wm
         DISCOVERY_TIMEOUT 30)

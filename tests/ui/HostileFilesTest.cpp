@@ -23,13 +23,13 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "MainWindowFixture.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
-#include "tests/platform/WithoutFileOverride.h"
+#include "tests/support/WithoutFileOverride.h"
+#include "tests/support/qt/FileBytes.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 #include "ui/htmllist/HtmlListModel.h"
@@ -72,7 +72,8 @@ class Watchdog {
     std::thread thread_;  // last: it uses the members above
 };
 
-using vorpex::testfiles::WithoutFileOverride;
+using vorpex::testing::ReadBytes;
+using vorpex::testing::WithoutFileOverride;
 
 // Bytes this process has taken in through read calls so far.
 std::optional<long long> BytesReadSoFar() {
@@ -83,13 +84,6 @@ std::optional<long long> BytesReadSoFar() {
         if (key == "rchar:") return value;
     }
     return std::nullopt;
-}
-
-std::string ReadAll(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // Questions "Вопрос <k>" with "да" right and "нет" wrong, for first <= k < last.
@@ -249,7 +243,7 @@ class HostileFileTest : public MainWindowTest {
                 return;
             }
             EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            text = box->text();
+            text = SeenText(*box);
             box->button(QMessageBox::Ok)->click();
         });
     }
@@ -508,7 +502,7 @@ TEST_F(HostileFileTest, AFileGrowingWhileReadLoadsAConsistentPart) {
     OpenThroughDialog(path);
     appender.Stop();
 
-    const TestText whole = TestText::FromBytes(ReadAll(path));
+    const TestText whole = TestText::FromBytes(ReadBytes(path));
     const TestText& loaded = form->Run().Lines();
     EXPECT_GE(loaded.LineCount(), TestText::FromBytes(start).LineCount());
     ExpectPrefixOf(loaded, whole);
@@ -535,7 +529,7 @@ TEST(GrowingFile, ReadAgainstASmallCapacityEndsInAPartOrTheCapacityError) {
     }
     appender.Stop();
     if (loaded) {
-        ExpectPrefixOf(*loaded, TestText::FromBytes(ReadAll(path)));
+        ExpectPrefixOf(*loaded, TestText::FromBytes(ReadBytes(path)));
     }
 }
 

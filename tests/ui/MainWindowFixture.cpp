@@ -3,10 +3,13 @@
 
 #include <QTest>
 
+#include "ui/ErrorBox.h"
+
 namespace vorpex::ui::testing {
 
 void MainWindowTest::SetUp() {
     App();
+    SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));  // as the program's main
 }
 
 void MainWindowTest::TearDown() {

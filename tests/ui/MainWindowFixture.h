@@ -9,7 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "FormsTestSupport.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/Cp1251.h"
+#include "tests/support/qt/DialogDriver.h"
+#include "tests/support/qt/Find.h"
+#include "tests/support/qt/Printers.h"
+#include "tests/support/qt/RecordingLinks.h"
+#include "tests/support/qt/TestFiles.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -17,6 +23,15 @@
 #include "ui/htmllist/HtmlListBox.h"
 
 namespace vorpex::ui::testing {
+
+// The shared test support, for the fixture and the tests that use it.
+using vorpex::testing::App;
+using vorpex::testing::Cp1251;
+using vorpex::testing::DialogDriver;
+using vorpex::testing::Find;
+using vorpex::testing::RecordingLinks;
+using vorpex::testing::SeenText;
+using vorpex::testing::TestFiles;
 
 // Two questions: the right answers are "4" (position 1) and "7" (position 0).
 inline const QString kTwoQuestions =

@@ -13,15 +13,16 @@
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
-#include <fstream>
 
 #include "MainWindowFixture.h"
 #include "platform/NativePath.h"
+#include "tests/support/FileBytes.h"
 
 namespace vorpex::ui::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using vorpex::testing::WriteBytes;
 
 QLineEdit& NameBox(QWidget& dialog) {
     return Find<QLineEdit>(dialog, "fileNameEdit");
@@ -56,21 +57,12 @@ void WaitUntilActive(QWidget& dialog) {
         [&dialog] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
 }
 
-// The error box's text as it reads: without the invisible break points it puts in paths.
-QString BoxText(QWidget& box) {
-    return static_cast<QMessageBox&>(box).text().remove(QChar(0x200B));
-}
-
 void Accept(QWidget& dialog) {
     static_cast<QDialog&>(dialog).accept();  // as "Открыть" does
 }
 
 void Cancel(QWidget& dialog) {
     static_cast<QDialog&>(dialog).reject();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class OpenDialogTest : public MainWindowTest {
@@ -96,7 +88,7 @@ class OpenDialogTest : public MainWindowTest {
         });
         if (error != nullptr) {
             driver.Then([error](QWidget& box) {
-                *error = BoxText(box);
+                *error = SeenText(static_cast<QMessageBox&>(box));
                 static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
             });
         }
@@ -180,7 +172,7 @@ TEST_F(OpenDialogTest, OpensWithTheLastChoiceFilledInAsItWasChosen) {
         QString again;
         if (!c.loads) {
             driver.Then([&again](QWidget& box) {
-                again = BoxText(box);
+                again = SeenText(static_cast<QMessageBox&>(box));
                 static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
             });
         }

@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "FormsTestSupport.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/Printers.h"
 #include "ui/PictureFile.h"
 
 namespace vorpex::ui {
@@ -27,7 +28,7 @@ QImage Loaded(const QString& resource) {
 }
 
 TEST(PictureFile, EachPictureHasItsSizeAndIsDrawnFromTheFileForThePixelRatio) {
-    testing::App();
+    vorpex::testing::App();
     struct Case {
         const char* name;
         QSize size;
@@ -51,7 +52,7 @@ TEST(PictureFile, EachPictureHasItsSizeAndIsDrawnFromTheFileForThePixelRatio) {
 }
 
 TEST(PictureFile, PicturesAreNotBlank) {
-    testing::App();
+    vorpex::testing::App();
     for (const char* name : {"logo", "www", "icon16", "icon32"}) {
         const QImage image = Loaded(QStringLiteral(":/vorpex/%1.png").arg(QLatin1String(name)));
         int opaque = 0;
@@ -62,7 +63,7 @@ TEST(PictureFile, PicturesAreNotBlank) {
 }
 
 TEST(PictureFile, ProgramIconHasTheTitleBarAndTaskBarSizes) {
-    testing::App();
+    vorpex::testing::App();
     const QIcon icon = ProgramIcon();
     EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
     EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));

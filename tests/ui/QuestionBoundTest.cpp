@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A question larger than the answers list can hold, met through the main window: the error
 // box, and the running test exactly as it was.
+#include <QFile>
 #include <QMessageBox>
 #include <QStringList>
 #include <algorithm>

@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QLabel>
 
-#include "FormsTestSupport.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/Printers.h"
 #include "ui/Fonts.h"
 #include "ui/QuestionLabel.h"
 
@@ -33,7 +34,7 @@ TEST(QuestionLabel, MnemonicMarksAreDroppedFromWhatIsSeen) {
 
 class QuestionLabelLook : public ::testing::Test {
   protected:
-    void SetUp() override { testing::App(); }
+    void SetUp() override { vorpex::testing::App(); }
 
     template <typename Label>
     QImage Draw(Label& label) {
@@ -131,7 +132,7 @@ TEST_F(QuestionLabelLook, ATooTallQuestionIsCutEquallyAboveAndBelow) {
 }
 
 TEST(QuestionLabel, ScreenReadersGetTheSeenText) {
-    testing::App();
+    vorpex::testing::App();
     QuestionLabel label;
     label.SetText("&What is 2 && 2?");
     EXPECT_EQ(label.accessibleName(), QStringLiteral("What is 2 & 2?"));

@@ -6,12 +6,21 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FormsTestSupport.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/DialogDriver.h"
+#include "tests/support/qt/Find.h"
+#include "tests/support/qt/Printers.h"
+#include "tests/support/qt/RecordingLinks.h"
 #include "ui/Unit3.h"
 #include "ui/htmllist/HtmlListBox.h"
 
-namespace vorpex::ui::testing {
+namespace vorpex::ui {
 namespace {
+
+using vorpex::testing::App;
+using vorpex::testing::DialogDriver;
+using vorpex::testing::Find;
+using vorpex::testing::RecordingLinks;
 
 class WrongAnswerTest : public ::testing::Test {
   protected:
@@ -127,4 +136,4 @@ TEST_F(WrongAnswerTest, ItKeepsTheFocusAndThePlaceItWasLeftWith) {
 }
 
 }  // namespace
-}  // namespace vorpex::ui::testing
+}  // namespace vorpex::ui

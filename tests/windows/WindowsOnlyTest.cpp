@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "FormsTestSupport.h"
 #include "app/DefaultTest.h"
 #include "app/MainWindowStartup.h"
 #include "platform/SessionEnd.h"
 #include "platform/UserRegistryStore.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/DialogDriver.h"
+#include "tests/support/qt/RecordingLinks.h"
 #include "ui/Unit1.h"
 
 namespace vorpex {
@@ -178,15 +180,15 @@ class SessionEndTest : public RegistryTest {
 };
 
 TEST_F(SessionEndTest, AWindowClosedWhileTheSessionEndsStoresNothing) {
-    ui::testing::App();
+    testing::App();
     const platform::SessionEnd session;
     const auto store = platform::CreateUserRegistryStore();
     QTemporaryDir programDir;
-    ui::testing::RecordingLinks links;
+    testing::RecordingLinks links;
     {
         app::MainWindowStartup startup(*store, Native(programDir.path()),
                                        [&session] { return session.Ending(); });
-        ui::testing::DialogDriver driver;
+        testing::DialogDriver driver;
         driver.Then([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
         ui::TForm1 form(links, {}, &startup);
         form.show();

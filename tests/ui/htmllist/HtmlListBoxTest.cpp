@@ -18,35 +18,23 @@
 #include <memory>
 #include <vector>
 
-#include "platform/LinkOpener.h"
+#include "tests/support/qt/Application.h"
+#include "tests/support/qt/RecordingLinks.h"
 #include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListDocument.h"
 
 namespace vorpex::ui {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vorpex_htmllist_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
+using vorpex::testing::RecordingLinks;
 
-  private:
-    std::unique_ptr<QApplication> app_;
+// Every test of the program draws, so the application is there before the first.
+class WithApplication : public ::testing::Environment {
+  public:
+    void SetUp() override { vorpex::testing::App(); }
 };
 
-[[maybe_unused]] const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-class RecordingOpener : public platform::LinkOpener {
-  public:
-    void Open(const QString& address) override { opened.push_back(address); }
-    std::vector<QString> opened;
-};
+[[maybe_unused]] const auto* const kQt = ::testing::AddGlobalTestEnvironment(new WithApplication);
 
 QFont ListFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -100,7 +88,7 @@ class HtmlListBoxTest : public ::testing::Test {
     int InnerHeight() const { return list_->height() - 2 * list_->frameWidth(); }
     int InnerWidth() const { return list_->width() - 2 * list_->frameWidth(); }
 
-    RecordingOpener opener_;
+    RecordingLinks opener_;
     std::unique_ptr<HtmlListBox> list_;
 };
 

@@ -3,25 +3,17 @@
 // out; without that, each of these answers kept the window busy for minutes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "tests/support/qt/Application.h"
 #include "ui/htmllist/HtmlListDocument.h"
 #include "ui/htmllist/HtmlListLimits.h"
 
 namespace vorpex::ui {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "vorpex_htmllist_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() != nullptr
-                                   ? qobject_cast<QApplication*>(QApplication::instance())
-                                   : new QApplication(argc, argv);
-    return *app;
-}
+using vorpex::testing::App;
 
 QString Repeat(const QString& piece, int times) {
     QString text;

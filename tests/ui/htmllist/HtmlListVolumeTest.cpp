@@ -9,18 +9,13 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/LinkOpener.h"
+#include "tests/support/qt/RecordingLinks.h"
 #include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListDocument.h"
 #include "ui/htmllist/HtmlListModel.h"
 
 namespace vorpex::ui {
 namespace {
-
-class NoLinks : public platform::LinkOpener {
-  public:
-    void Open(const QString&) override {}
-};
 
 class HtmlListVolumeTest : public ::testing::Test {
   protected:
@@ -53,7 +48,7 @@ class HtmlListVolumeTest : public ::testing::Test {
         }
     }
 
-    NoLinks links;
+    vorpex::testing::RecordingLinks links;
     HtmlListBox list{links};
 };
 

@@ -3,7 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "FileHold.h"
+#include "tests/support/FileHold.h"
 
 namespace vorpex::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <fstream>
 #include <random>
@@ -10,12 +10,13 @@
 namespace vorpex::testing {
 
 TempDir::TempDir() {
-    // A fresh name of our own: create_directory says whether it was there already.
+    // A fresh name of our own, short like Qt's, so that paths in messages stay short:
+    // create_directory says whether it was there already.
     std::random_device seed;
     std::mt19937_64 names(seed());
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto candidate = temp / ("vorpex-engine-" + std::to_string(names()));
+        const auto candidate = temp / ("vorpex-test-" + std::to_string(names() % 1000000));
         if (std::filesystem::create_directory(candidate)) {
             path_ = candidate;
             return;

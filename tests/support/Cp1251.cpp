@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
-#include "FileHold.h"
+#include "tests/support/FileHold.h"
 
 namespace vorpex::testing {
 

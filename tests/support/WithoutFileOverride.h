@@ -5,11 +5,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace vorpex::testfiles {
+namespace vorpex::testing {
 
 // Root reads and writes any file whatever its permissions. Without the two capabilities
 // that allow it, on this thread only (the one that uses the file), permissions bind root
-// as they bind a user. Does nothing where the capabilities cannot be changed.
+// as they bind a user. Does nothing where the capabilities cannot be changed. Linux only.
 class WithoutFileOverride {
   public:
     WithoutFileOverride() {
@@ -31,4 +31,4 @@ class WithoutFileOverride {
     bool active_ = false;
 };
 
-}  // namespace vorpex::testfiles
+}  // namespace vorpex::testing

@@ -9,23 +9,23 @@
 
 #include "platform/RegistryStore.h"
 
-namespace vorpex::platform {
+namespace vorpex::testing {
 
 // An in-memory store that records every change asked of it and fails on request.
-class RecordingRegistryStore : public RegistryStore {
+class RecordingRegistryStore : public platform::RegistryStore {
   public:
     std::vector<std::string> calls;       // "create <path>", "write <path> <name>=<text>"
     std::set<std::string> failingKeys;    // CreateKey of these paths fails
     std::set<std::string> failingValues;  // WriteString of these names fails
-    std::map<std::pair<std::string, std::string>, RegistryValue> values;
+    std::map<std::pair<std::string, std::string>, platform::RegistryValue> values;
 
     bool CreateKey(std::string_view keyPath) override {
         calls.push_back("create " + std::string(keyPath));
         return !failingKeys.contains(std::string(keyPath));
     }
 
-    std::optional<RegistryValue> ReadValue(std::string_view keyPath,
-                                           std::string_view name) override {
+    std::optional<platform::RegistryValue> ReadValue(std::string_view keyPath,
+                                                     std::string_view name) override {
         const auto it = values.find({std::string(keyPath), std::string(name)});
         if (it == values.end()) return std::nullopt;
         return it->second;
@@ -36,11 +36,11 @@ class RecordingRegistryStore : public RegistryStore {
         calls.push_back("write " + std::string(keyPath) + " " + std::string(name) + "=" +
                         std::string(text));
         if (failingValues.contains(std::string(name))) return false;
-        RegistryValue value{kRegSz, {text.begin(), text.end()}};
+        platform::RegistryValue value{platform::kRegSz, {text.begin(), text.end()}};
         value.data.push_back(0);
         values[{std::string(keyPath), std::string(name)}] = std::move(value);
         return true;
     }
 };
 
-}  // namespace vorpex::platform
+}  // namespace vorpex::testing

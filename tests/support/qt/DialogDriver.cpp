@@ -1,51 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormsTestSupport.h"
+#include "tests/support/qt/DialogDriver.h"
 
+#include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QMessageBox>
 
-#include "tests/engine/Cp1251.h"
-#include "ui/ErrorBox.h"
+#include "tests/support/qt/Application.h"
 
-namespace vorpex::ui::testing {
-
-std::string Cp1251(const QString& text) {
-    return vorpex::testing::Cp1251FromUtf16(std::u16string_view(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
-}
-
-QString SeenText(const QMessageBox& box) {
-    return box.text().remove(QChar(0x200B));
-}
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "vorpex_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QApplication(argc, argv);
-        SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
-        return created;
-    }();
-    return *app;
-}
-
-TestFiles::TestFiles() = default;
-
-QString TestFiles::Write(const QString& name, const std::string& bytes) {
-    const QString path = PathOf(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write test file");
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return path;
-}
-
-QString TestFiles::PathOf(const QString& name) const {
-    return dir_.filePath(name);
-}
+namespace vorpex::testing {
 
 DialogDriver::DialogDriver() {
     App();
@@ -91,4 +52,8 @@ void DialogDriver::Poll() {
     handled_ = dialog->isVisible() ? dialog : nullptr;
 }
 
-}  // namespace vorpex::ui::testing
+QString SeenText(const QMessageBox& box) {
+    return box.text().remove(QChar(0x200B));
+}
+
+}  // namespace vorpex::testing
