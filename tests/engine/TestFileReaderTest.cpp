@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/FileSource.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "tests/support/BytesRead.h"
 #include "tests/support/FileHold.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownMessage.h"
@@ -28,6 +29,7 @@ namespace {
 
 using testing::LinesOf;
 
+using testing::BytesReadSoFar;
 using testing::FileHold;
 using testing::ReferenceLines;
 using testing::TempDir;
@@ -38,17 +40,6 @@ using Lines = std::vector<std::string>;
 std::string Shown(const std::filesystem::path& path) {
     const std::u8string name = path.u8string();
     return std::string(name.begin(), name.end());
-}
-
-// Bytes this process has read through read() and the like so far.
-long long BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return -1;
 }
 
 std::string SampleTest(std::size_t atLeast) {
@@ -123,11 +114,11 @@ TEST_F(FileReader, RefusesAFileOverCapacity) {
 TEST_F(FileReader, RefusesAHugeFileWithoutReadingIt) {
     const auto file = dir_.Write("huge.tst", "");
     std::filesystem::resize_file(file, kTextCapacity + 1);
-    const long long before = BytesReadSoFar();
+    const std::optional<long long> before = BytesReadSoFar();
     EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadTestFile(file); }),
               "Text exceeds memo capacity");
-    if (before >= 0) {
-        EXPECT_LT(BytesReadSoFar() - before, 64 * 1024);
+    if (before) {
+        EXPECT_LT(*BytesReadSoFar() - *before, 64 * 1024);
     }
 }
 

@@ -18,7 +18,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "MainWindowFixture.h"
 #include "engine/TestFileError.h"
 #include "engine/TestFileReader.h"
+#include "tests/support/BytesRead.h"
 #include "tests/support/WithoutFileOverride.h"
 #include "tests/support/qt/FileBytes.h"
 #include "ui/Cp1251.h"
@@ -72,19 +72,9 @@ class Watchdog {
     std::thread thread_;  // last: it uses the members above
 };
 
+using vorpex::testing::BytesReadSoFar;
 using vorpex::testing::ReadBytes;
 using vorpex::testing::WithoutFileOverride;
-
-// Bytes this process has taken in through read calls so far.
-std::optional<long long> BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return std::nullopt;
-}
 
 // Questions "Вопрос <k>" with "да" right and "нет" wrong, for first <= k < last.
 std::string Blocks(int first, int last) {
