@@ -11,6 +11,9 @@
 #   bench/compare.sh [build-dir]          (default: ./build)
 #   VORPEX_BENCH_RUNS=n                   pairs per row (default 11)
 #   VORPEX_BENCH_HUGE=1                   also 1 GiB of nothing but LF through the program
+#   VORPEX_BENCH_CPUS=4,5                 runs everything, the X server too, on those
+#                                         CPUs only (taskset)
+#   VORPEX_BENCH_PARTS="startup answers"  only those parts of: load walk startup answers
 set -euo pipefail
 
 build=${1:-build}
@@ -19,6 +22,11 @@ for tool in vorpex_make_test vorpex_load_file vorpex_bench_engine; do
     [[ -x "$bin/$tool" ]] || { echo "missing $bin/$tool: build the bench targets first" >&2; exit 1; }
 done
 runs=${VORPEX_BENCH_RUNS:-11}
+parts=" ${VORPEX_BENCH_PARTS:-load walk startup answers} "
+part() { [[ "$parts" == *" $1 "* ]]; }
+# The script itself, so every process it starts inherits the CPUs and no taskset stands
+# in the timed command.
+[[ -z "${VORPEX_BENCH_CPUS:-}" ]] || taskset -cp "$VORPEX_BENCH_CPUS" $$ > /dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -70,38 +78,42 @@ layouts=(
     "1,000,000 four-answer questions|many 1000000"
     "one question of 100,000 answers|answers 100000"
 )
-echo "Load (whole process: vorpex_load_file against wc -l, $runs pairs)"
-echo "memory: the peak RSS the load adds to the process, and the whole peak, against the size"
-printf '%-34s %9s %9s %9s  %-18s %9s %9s\n' layout "size MB" "wc ms" "load ms" "ratio (min-max)" \
-    "added" "peak"
-for row in "${layouts[@]}"; do
-    name=${row%%|*}
-    file="$work/layout.tst"
-    # shellcheck disable=SC2086
-    "$bin/vorpex_make_test" "$file" ${row#*|}
-    size=$(stat -c %s "$file")
-    wc_side() { time_us wc -l "$file"; }
-    load_side() { time_us "$bin/vorpex_load_file" "$file"; }
-    read -r wc_ms load_ms r rmin rmax < <(pairs wc_side load_side)
-    report=$("$bin/vorpex_load_file" "$file")
-    rss_kb=$(echo "$report" | field maxrss_kb)
-    base_kb=$(echo "$report" | field base_rss_kb)
-    printf '%-34s %9.1f %9s %9s  %5s (%s-%s) %9s %9s\n' "$name" \
-        "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" "$wc_ms" "$load_ms" "$r" "$rmin" \
-        "$rmax" "$(ratio "$(((rss_kb - base_kb) * 1024))" "$size")" \
-        "$(ratio "$((rss_kb * 1024))" "$size")"
-    rm -f "$file"
-done
+if part load; then
+    echo "Load (whole process: vorpex_load_file against wc -l, $runs pairs)"
+    echo "memory: the peak RSS the load adds to the process, and the whole peak, against the size"
+    printf '%-34s %9s %9s %9s  %-18s %9s %9s\n' layout "size MB" "wc ms" "load ms" "ratio (min-max)" \
+        "added" "peak"
+    for row in "${layouts[@]}"; do
+        name=${row%%|*}
+        file="$work/layout.tst"
+        # shellcheck disable=SC2086
+        "$bin/vorpex_make_test" "$file" ${row#*|}
+        size=$(stat -c %s "$file")
+        wc_side() { time_us wc -l "$file"; }
+        load_side() { time_us "$bin/vorpex_load_file" "$file"; }
+        read -r wc_ms load_ms r rmin rmax < <(pairs wc_side load_side)
+        report=$("$bin/vorpex_load_file" "$file")
+        rss_kb=$(echo "$report" | field maxrss_kb)
+        base_kb=$(echo "$report" | field base_rss_kb)
+        printf '%-34s %9.1f %9s %9s  %5s (%s-%s) %9s %9s\n' "$name" \
+            "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" "$wc_ms" "$load_ms" "$r" "$rmin" \
+            "$rmax" "$(ratio "$(((rss_kb - base_kb) * 1024))" "$size")" \
+            "$(ratio "$((rss_kb * 1024))" "$size")"
+        rm -f "$file"
+    done
+fi
 
 # ---- showing a far question against a near one -------------------------------------
-echo
-echo "Showing a question of a 1,000,000-question test (in process)"
-"$bin/vorpex_bench_engine" --benchmark_filter='BM_NextClickShowsQuestion|BM_LocateQuestion' \
-    2>/dev/null | awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
-if [[ -x "$bin/vorpex_bench_window" ]]; then
-    echo "A step in the real main window (offscreen), on that test"
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/vorpex_bench_window" 2>/dev/null |
-        awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
+if part walk; then
+    echo
+    echo "Showing a question of a 1,000,000-question test (in process)"
+    "$bin/vorpex_bench_engine" --benchmark_filter='BM_NextClickShowsQuestion|BM_LocateQuestion' \
+        2>/dev/null | awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
+    if [[ -x "$bin/vorpex_bench_window" ]]; then
+        echo "A step in the real main window (offscreen), on that test"
+        QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/vorpex_bench_window" 2>/dev/null |
+            awk '/^BM_/ { printf "  %-62s %10s %s\n", $1, $2, $3 }'
+fi
 fi
 
 # ---- the program in a folder of its own, and when its windows are first painted ------
@@ -112,20 +124,6 @@ if [[ -x "$bin/vorpex_paint_probe" && -x "$bin/vorpex_bare_window" ]]; then
     mkdir -p "$app" "$work/config"
     cp "$bin/vorpex_paint_probe" "$app/"
     export XDG_CONFIG_HOME="$work/config"
-fi
-# Microseconds from the start of program $2 to the first paint of its widget named $1.
-paint_side() {
-    local start line
-    start=$(now_us)
-    line=$(VORPEX_PAINT_PROBE="$1" "$2" 2>/dev/null)
-    echo $(($(echo "$line" | field painted_us) - start))
-}
-bare_side() { paint_side Qsten "$bin/vorpex_bare_window"; }
-
-# ---- start-up: first question painted against a bare window -------------------------
-echo
-if [[ -n "$probes" ]]; then
-    vorpex_side() { paint_side Qsten "$app/vorpex_paint_probe"; }
     where="offscreen platform"
     if command -v Xvfb > /dev/null; then
         exec {fd}<> <(:)
@@ -144,6 +142,20 @@ if [[ -n "$probes" ]]; then
         fi
     fi
     [[ "$where" != "offscreen platform" ]] || export QT_QPA_PLATFORM=offscreen
+fi
+# Microseconds from the start of program $2 to the first paint of its widget named $1.
+paint_side() {
+    local start line
+    start=$(now_us)
+    line=$(VORPEX_PAINT_PROBE="$1" "$2" 2>/dev/null)
+    echo $(($(echo "$line" | field painted_us) - start))
+}
+bare_side() { paint_side Qsten "$bin/vorpex_bare_window"; }
+
+# ---- start-up: first question painted against a bare window -------------------------
+echo
+if [[ -n "$probes" ]] && part startup; then
+    vorpex_side() { paint_side Qsten "$app/vorpex_paint_probe"; }
     echo "Start-up to the first question painted ($where, $runs pairs, demo test)"
     printf '%-34s %9s %9s  %s\n' "" "bare ms" "ours ms" "ratio (min-max)"
     cp app/demo/vorpex.tst "$app/vorpex.tst"
@@ -168,14 +180,13 @@ if [[ -n "$probes" ]]; then
             "$(ratio "$((rss_kb * 1024))" "$size")"
         rm -f "$app/vorpex.tst"
     fi
-else
+elif [[ -z "$probes" ]]; then
     echo "Start-up: $bin/vorpex_paint_probe and vorpex_bare_window not built"
 fi
 
 # ---- the answers list ----------------------------------------------------------------
 echo
-if [[ -n "$probes" ]]; then
-    [[ -n "${QT_QPA_PLATFORM:-}" ]] || export QT_QPA_PLATFORM=offscreen
+if [[ -n "$probes" ]] && part answers; then
     # One question of n answers as the default test: plain, wrapping onto two or three
     # lines, or in markup.
     answers_test() {
@@ -210,6 +221,6 @@ if [[ -n "$probes" ]]; then
             "$(awk -v k="$rss_kb" 'BEGIN { print k / 1024 }')"
     done
     rm -f "$app/vorpex.tst"
-else
+elif [[ -z "$probes" ]]; then
     echo "Answers list: $bin/vorpex_paint_probe and vorpex_bare_window not built"
 fi
