@@ -13,6 +13,19 @@ FixedDialog::FixedDialog(QSize clientSize, QWidget* parent)
     setFixedSize(clientSize);
 }
 
+void FixedDialog::setVisible(bool visible) {
+    // Before Qt shows it: the controls then show with it, and the focus is where they put
+    // it.
+    if (visible) EnsureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void FixedDialog::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    BuildContents();
+}
+
 void FixedDialog::ShowModal(const QWidget& owner) {
     if (!placed_) {
         CentreOn(*this, owner);

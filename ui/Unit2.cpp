@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit2.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,13 +26,6 @@ TForm2::TForm2(platform::LinkOpener& links, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе..."));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-}
-
-bool TForm2::event(QEvent* event) {
-    // The contents are built when the dialog is first polished, just before it is first
-    // shown: their fonts cost start-up time that the first screen does not need.
-    if (event->type() == QEvent::Polish && Panel1 == nullptr) BuildContents();
-    return FixedDialog::event(event);
 }
 
 void TForm2::BuildContents() {
@@ -144,7 +136,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::hideEvent(QHideEvent* event) {
     // A label can be left underlined when the dialog closes under the pointer.
-    if (Panel1 != nullptr) {
+    if (Built()) {
         Label6MouseLeave();
         Label7MouseLeave();
         Label8MouseLeave();

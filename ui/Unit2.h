@@ -31,12 +31,11 @@ class TForm2 : public FixedDialog {
     void Label8Click();
 
   protected:
-    bool event(QEvent* event) override;
+    void BuildContents() override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
-    void BuildContents();
     QLabel* AddLabel(const char* name, const QString& text, int left, int top, const QFont& font);
     LinkLabel* AddLink(const char* name, const QString& text, int left, int top);
 

@@ -12,14 +12,24 @@
 namespace vorpex::ui {
 
 TForm3::TForm3(platform::LinkOpener& links, QWidget* parent)
-    : FixedDialog(QSize(416, 202), parent),
-      Bevel1(new EtchedLine(EtchedLine::Edge::Bottom, this)),
-      Label1(new QLabel(QStringLiteral("Выбранный ответ неверный, правильный вариант:"), this)),
-      ListBox1(new HtmlListBox(links, this)),
-      Button1(new QPushButton(QStringLiteral("Продолжить >>>"), this)) {
+    : FixedDialog(QSize(416, 202), parent), links_(links) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ошибка выбора!"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+}
+
+// The main window fills the list before it shows the dialog: the first wrong answer
+// builds it.
+HtmlListBox& TForm3::List() {
+    EnsureBuilt();
+    return *ListBox1;
+}
+
+void TForm3::BuildContents() {
+    Bevel1 = new EtchedLine(EtchedLine::Edge::Bottom, this);
+    Label1 = new QLabel(QStringLiteral("Выбранный ответ неверный, правильный вариант:"), this);
+    ListBox1 = new HtmlListBox(links_, this);
+    Button1 = new QPushButton(QStringLiteral("Продолжить >>>"), this);
 
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 0, 416, 50);

@@ -22,18 +22,20 @@ class TForm3 : public FixedDialog {
   public:
     explicit TForm3(platform::LinkOpener& links, QWidget* parent = nullptr);
 
-    HtmlListBox& List() { return *ListBox1; }
+    HtmlListBox& List();
 
     void Button1Click();
 
   protected:
+    void BuildContents() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    EtchedLine* Bevel1;
-    QLabel* Label1;
-    HtmlListBox* ListBox1;
-    QPushButton* Button1;
+    platform::LinkOpener& links_;
+    EtchedLine* Bevel1 = nullptr;  // and all below: built by BuildContents()
+    QLabel* Label1 = nullptr;
+    HtmlListBox* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
 };
 
 }  // namespace vorpex::ui

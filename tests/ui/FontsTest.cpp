@@ -39,6 +39,7 @@ using CaptionsTest = MainWindowTest;
 
 TEST_F(CaptionsTest, EveryCommandCaptionFitsItsButtonWithRoom) {
     Create();
+    (void)wrong->List();  // builds its controls
     for (QWidget* window : std::initializer_list<QWidget*>{form.get(), about, wrong}) {
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             SCOPED_TRACE(button->text().toStdString());

@@ -31,7 +31,7 @@ class ScreenReaderTest : public MainWindowTest {
 TEST_F(ScreenReaderTest, TheListsAreNamed) {
     Create();
     EXPECT_EQ(Name(Answers()), QStringLiteral("Варианты ответа"));
-    EXPECT_EQ(Name(Find<QWidget>(*wrong, "ListBox1")), QStringLiteral("Правильный ответ"));
+    EXPECT_EQ(Name(wrong->List()), QStringLiteral("Правильный ответ"));
 }
 
 TEST_F(ScreenReaderTest, TheHeaderPictureIsALinkNamedForWhatItDoes) {
@@ -44,7 +44,7 @@ TEST_F(ScreenReaderTest, TheHeaderPictureIsALinkNamedForWhatItDoes) {
 
 TEST_F(ScreenReaderTest, TheAboutDialogsThreeLinksCanBeActivated) {
     Create();
-    about->ensurePolished();
+    about->show();
     ExpectLink(Find<QWidget>(*about, "Label6"));
     ExpectLink(Find<QWidget>(*about, "Label7"));
     EXPECT_EQ(links.opened, (std::vector<QString>{QString::fromUtf8(build::kMakerUrl),

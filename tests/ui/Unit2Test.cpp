@@ -16,8 +16,8 @@ namespace {
 
 class AboutTest : public ::testing::Test {
   protected:
-    // Polished as it is before it is first shown, which builds its contents.
-    void SetUp() override { about.ensurePolished(); }
+    // Shown, which builds its contents.
+    void SetUp() override { about.show(); }
     QApplication& app = App();  // before any widget
     RecordingLinks links;
     TForm2 about{links};
@@ -38,15 +38,25 @@ class AboutTest : public ::testing::Test {
     }
 };
 
-// Its fonts cost start-up time, so nothing is built until it is about to be shown.
-TEST(AboutContents, WaitUntilTheDialogIsPolished) {
-    App();
-    RecordingLinks links;
-    TForm2 about{links};
-    EXPECT_TRUE(about.findChildren<QLabel*>().isEmpty());
-    EXPECT_EQ(about.size(), QSize(392, 185));
-    about.ensurePolished();
-    EXPECT_EQ(about.findChildren<QLabel*>().size(), 7);
+using DialogContentsTest = MainWindowTest;
+
+// Their controls cost start-up time that the first screen does not need: both dialogs
+// exist from the start, but build their controls only when first shown or filled.
+TEST_F(DialogContentsTest, WaitUntilTheDialogIsFirstNeeded) {
+    Create();  // the main window shown polishes both dialogs with it
+    EXPECT_TRUE(about->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(wrong->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(about->size(), QSize(392, 185));
+    EXPECT_EQ(wrong->size(), QSize(416, 202));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("О программе..."));
+    EXPECT_EQ(wrong->windowTitle(), QStringLiteral("Ошибка выбора!"));
+
+    about->show();
+    EXPECT_EQ(about->findChildren<QLabel*>().size(), 7);
+    EXPECT_EQ(about->focusWidget(), &Find<QWidget>(*about, "Label8"));
+    HtmlListBox& list = wrong->List();
+    EXPECT_EQ(&list, &Find<HtmlListBox>(*wrong, "ListBox1"));
+    EXPECT_EQ(wrong->focusWidget(), &Find<QWidget>(*wrong, "Button1"));
 }
 
 TEST_F(AboutTest, ShowsTheProgramAndItsMaker) {

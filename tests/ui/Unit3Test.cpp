@@ -28,6 +28,7 @@ class WrongAnswerTest : public ::testing::Test {
         App();
         owner.setGeometry(100, 80, 552, 475);
         owner.show();
+        (void)wrong.List();  // builds the controls, as the first wrong answer does
     }
     void TearDown() override {
         EXPECT_TRUE(driver.AllHandled());
