@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -21,11 +22,15 @@ class PictureFile {
     void Draw(QPainter& painter, const QRect& target) const;
 
   private:
-    QIcon icon_;
+    QString resource_;
     QSize size_;
+    // Each decoded when first drawn from: most screens need only the plain file.
+    mutable QPixmap plain_;
+    mutable QIcon icon_;
 };
 
-// The program's icon at the title bar's and the task bar's sizes.
+// The program's icon at the title bar's and the task bar's sizes; the same icon, decoded
+// once, for as long as the application lives.
 QIcon ProgramIcon();
 
 }  // namespace vorpex::ui
