@@ -170,17 +170,17 @@ void TForm1::BuildPages() {
     const char* valueNames[] = {"LabelCount", "LabelOtvet", "LabelError", "Ocenka"};
     const QString initial[] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
                                QStringLiteral("1")};
+    // Not sized here: Qt fits a label that was never given a size to its text when it is
+    // first shown, and measuring them needs a face the first screen does not.
     QLabel* values[4] = {};
     for (int i = 0; i < 4; ++i) {
         const int top = 40 + 32 * i;
         QLabel* caption = PlainLabel(captionNames[i], captions[i], results);
         caption->setFont(Verdana13());
         caption->move(32, top);
-        caption->adjustSize();
         values[i] = PlainLabel(valueNames[i], initial[i], results);
         values[i]->setFont(Verdana13(true));
         values[i]->move(209, top);
-        values[i]->adjustSize();
         caption->setBuddy(values[i]);
     }
     LabelCount = values[0];

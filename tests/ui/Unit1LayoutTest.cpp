@@ -47,6 +47,23 @@ TEST_F(LayoutTest, DefaultSizePlacesEveryControl) {
     }
 }
 
+TEST_F(LayoutTest, TheResultsPageShowsEveryCaptionAndValueWhole) {
+    Create("/not");
+    LoadTest(kTwoQuestions);
+    Press(NextButton());
+    Press(NextButton());
+    ASSERT_EQ(Page(), 1);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "LabelCount", "LabelOtvet",
+                             "LabelError", "Ocenka"}) {
+        SCOPED_TRACE(name);
+        const auto& label = Control<QLabel>(name);
+        const QSize text = label.fontMetrics().size(0, label.text());
+        EXPECT_GE(label.width(), text.width());
+        EXPECT_GE(label.height(), text.height());
+        EXPECT_LE(label.width(), text.width() + 4);  // and no wider: the values sit beside
+    }
+}
+
 TEST_F(LayoutTest, TheLongestProgressLineIsReadableAndClearOfTheButtons) {
     Create();
     LoadTest(kTwoQuestions);
