@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuestionLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -16,9 +17,23 @@ QuestionLabel::QuestionLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+// A QLabel that can take the focus also keeps its text as a rich-text document, laid out
+// at each change and when polished. This one draws itself and has nothing to select, so
+// the document is never built: it costs the first screen more than drawing the text.
 void QuestionLabel::SetText(const QString& text) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(text);
+    setFocusPolicy(policy);
     setAccessibleName(WithoutMnemonics(text));
+}
+
+bool QuestionLabel::event(QEvent* event) {
+    // QLabel's own handling of a polish is only to build the document.
+    if (event->type() == QEvent::Polish) {
+        return QFrame::event(event);  // NOLINT(bugprone-parent-virtual-call): skips QLabel's
+    }
+    return QLabel::event(event);
 }
 
 QString QuestionLabel::WithoutMnemonics(const QString& text) {

@@ -19,6 +19,7 @@ class QuestionLabel : public QLabel {
     static QString WithoutMnemonics(const QString& text);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

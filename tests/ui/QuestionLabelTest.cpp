@@ -131,6 +131,20 @@ TEST_F(QuestionLabelLook, ATooTallQuestionIsCutEquallyAboveAndBelow) {
     EXPECT_TRUE(matched);
 }
 
+// Qt keeps a second, rich-text copy of a focusable label's text; this one draws itself.
+TEST(QuestionLabel, TakesTheFocusWithoutATextDocument) {
+    testing::App();
+    QWidget window;
+    auto* label = new QuestionLabel(&window);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->SetText("First question?");
+    window.show();
+    label->SetText("Second question?");
+    EXPECT_TRUE(label->findChildren<QObject*>().isEmpty());
+    EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(label->text(), QStringLiteral("Second question?"));
+}
+
 TEST(QuestionLabel, ScreenReadersGetTheSeenText) {
     vorpex::testing::App();
     QuestionLabel label;
