@@ -149,50 +149,11 @@ void ExpectPrefixOf(const TestText& loaded, const TestText& whole) {
 }
 
 // The running test as the window shows it.
-struct Shown {
-    QString question, status;
-    int page;
-    std::int32_t questionIndex, rightCount, blankCount;
-    std::size_t lines;
-    QStringList answers;
-    std::vector<std::string> raw;  // the answer lines as the run keeps them
-    int picked;
-    bool newTest, next;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* out) {
-    *out << '"' << s.question.toStdString() << "\" \"" << s.status.toStdString() << "\" page "
-         << s.page << " index " << s.questionIndex << " right " << s.rightCount << " blanks "
-         << s.blankCount << " lines " << s.lines << " answers ["
-         << s.answers.join('|').toStdString() << "] raw " << s.raw.size() << " picked " << s.picked
-         << " new test " << s.newTest << " next " << s.next;
-}
-
 class HostileFileTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Create("/not");  // wrong answers open no dialog on the way
-    }
-
-    Shown Take() {
-        QStringList answers;
-        for (int i = 0; i < Answers().Count(); ++i) answers << Answers().Item(i);
-        const TestRun& run = form->Run();
-        const std::vector<std::string> raw(run.RawAnswers().begin(), run.RawAnswers().end());
-        return {Question(),
-                Status(),
-                Page(),
-                run.QuestionIndex(),
-                run.RightCount(),
-                run.BlankCount(),
-                run.Lines().LineCount(),
-                answers,
-                raw,
-                Answers().CurrentRow(),
-                NewTestButton().isEnabled(),
-                NextButton().isEnabled()};
     }
 
     // A good test on its second question, one right answer counted, an answer picked.

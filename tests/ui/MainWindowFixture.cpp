@@ -30,6 +30,33 @@ void MainWindowTest::Create(std::string firstArgument, MainFormHooks* hooks,
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
+void PrintTo(const Shown& s, std::ostream* out) {
+    *out << '"' << s.question.toStdString() << "\" \"" << s.status.toStdString() << "\" page "
+         << s.page << " index " << s.questionIndex << " right " << s.rightCount << " blanks "
+         << s.blankCount << " lines " << s.lines << " answers ["
+         << s.answers.join('|').toStdString() << "] raw " << s.raw.size() << " picked " << s.picked
+         << " new test " << s.newTest << " next " << s.next;
+}
+
+Shown MainWindowTest::Take() {
+    QStringList answers;
+    for (int i = 0; i < Answers().Count(); ++i) answers << Answers().Item(i);
+    const TestRun& run = form->Run();
+    const std::vector<std::string> raw(run.RawAnswers().begin(), run.RawAnswers().end());
+    return {Question(),
+            Status(),
+            Page(),
+            run.QuestionIndex(),
+            run.RightCount(),
+            run.BlankCount(),
+            run.Lines().LineCount(),
+            answers,
+            raw,
+            Answers().CurrentRow(),
+            NewTestButton().isEnabled(),
+            NextButton().isEnabled()};
+}
+
 QString MainWindowTest::WriteTest(const QString& name, const QString& text) {
     return files.Write(name, Cp1251(text));
 }

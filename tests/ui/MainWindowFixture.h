@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/qt/Application.h"
 #include "tests/support/qt/Cp1251.h"
@@ -40,6 +45,21 @@ inline const QString kTwoQuestions =
 inline const QString kThreeQuestions = QStringLiteral(
     "Первый?\r\nда+\r\nнет\r\n\r\nВторой?\r\nда+\r\nнет\r\n\r\nТретий?\r\nда+\r\nнет\r\n");
 
+// The running test as the window shows it, and as the run keeps it.
+struct Shown {
+    QString question, status;
+    int page;
+    std::int32_t questionIndex, rightCount, blankCount;
+    std::size_t lines;
+    QStringList answers;
+    std::vector<std::string> raw;  // the answer lines as the run keeps them
+    int picked;
+    bool newTest, next;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* out);
+
 // The program's windows as start-up makes them, shown and active, with the dialogs
 // that open on the way driven by driver.
 class MainWindowTest : public ::testing::Test {
@@ -62,6 +82,8 @@ class MainWindowTest : public ::testing::Test {
     QString Status() { return Control<QLabel>("Status").text(); }
     QString Value(const char* label) { return Control<QLabel>(label).text(); }
     int Page() { return Control<QStackedWidget>("Notebook1").currentIndex(); }
+
+    Shown Take();
 
     QString WriteTest(const QString& name, const QString& text);
     QString LoadTest(const QString& text);  // written as "test.tst" and loaded

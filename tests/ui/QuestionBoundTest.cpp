@@ -20,47 +20,11 @@ namespace {
 constexpr std::int64_t kAnswersBound = 10'000'000;
 constexpr std::int64_t kCharactersBound = std::int64_t{192} << 20;
 
-// The running test as the window shows it.
-struct Shown {
-    QString question, status;
-    int page;
-    std::int32_t questionIndex, rightCount, blankCount;
-    std::size_t lines;
-    QStringList answers;
-    int picked;
-    bool newTest, next;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* out) {
-    *out << '"' << s.question.toStdString() << "\" page " << s.page << " index " << s.questionIndex
-         << " right " << s.rightCount << " blanks " << s.blankCount << " lines " << s.lines
-         << " answers " << s.answers.size() << " picked " << s.picked << " new test " << s.newTest
-         << " next " << s.next;
-}
-
 class QuestionBoundTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Create("/not");  // a wrong answer opens no dialog on the way
-    }
-
-    Shown Take() {
-        QStringList answers;
-        for (int i = 0; i < Answers().Count(); ++i) answers << Answers().Item(i);
-        const TestRun& run = form->Run();
-        return {Question(),
-                Status(),
-                Page(),
-                run.QuestionIndex(),
-                run.RightCount(),
-                run.BlankCount(),
-                run.Lines().LineCount(),
-                answers,
-                Answers().CurrentRow(),
-                NewTestButton().isEnabled(),
-                NextButton().isEnabled()};
     }
 
     // Windows-1251 bytes of `before`, then `count` answer lines of `answer`, then `after`.

@@ -14,25 +14,6 @@ namespace {
 
 class NewTestTest : public MainWindowTest {
   protected:
-    // The run as the window shows it, to see that a step left it alone.
-    struct Snapshot {
-        QString question, status;
-        int page, questionIndex, rightCount, answers, picked;
-        bool newTest, next;
-        friend bool operator==(const Snapshot&, const Snapshot&) = default;
-    };
-    Snapshot Take() {
-        return {Question(),
-                Status(),
-                Page(),
-                form->Run().QuestionIndex(),
-                form->Run().RightCount(),
-                Answers().Count(),
-                Answers().CurrentRow(),
-                NewTestButton().isEnabled(),
-                NextButton().isEnabled()};
-    }
-
     static void Choose(QWidget& dialog, const QString& path) {
         // Typed in, as a user would: the name box has the focus.
         Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
@@ -45,7 +26,7 @@ class NewTestTest : public MainWindowTest {
 
     // "Новый тест" brings the open dialog at once, and cancelling it changes nothing.
     void ExpectOpenDialogAtOnceThatCancelsCleanly() {
-        const Snapshot before = Take();
+        const Shown before = Take();
         bool fileDialog = false;
         driver.Then([&](QWidget& dialog) {
             fileDialog = qobject_cast<OpenTestDialog*>(&dialog) != nullptr;
@@ -73,7 +54,7 @@ TEST_F(NewTestTest, OnTheFirstQuestionTheOpenDialogComesAtOnceAndCancelChangesNo
 TEST_F(NewTestTest, FromTheSecondQuestionItAsksFirstWithAnOwnerlessYesNoBox) {
     Create();
     ToSecondQuestion();
-    const Snapshot before = Take();
+    const Shown before = Take();
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -118,7 +99,7 @@ TEST_F(NewTestTest, YesThenAFileStartsTheNewTest) {
 TEST_F(NewTestTest, YesThenCancelLeavesTheRunAsItWas) {
     Create();
     ToSecondQuestion();
-    const Snapshot before = Take();
+    const Shown before = Take();
     driver.Then([](QWidget& box) { Answer(box, QMessageBox::Yes); }).Then(Cancel);
     Press(NewTestButton());
     EXPECT_EQ(Take(), before);
@@ -149,7 +130,7 @@ TEST_F(NewTestTest, WalkingToTheLastQuestionWhileAskedCancelsTheCommand) {
 TEST_F(NewTestTest, ClosingTheMainWindowWhileAskedEndsTheProgramAsIfNo) {
     Create();
     ToSecondQuestion();
-    const Snapshot before = Take();
+    const Shown before = Take();
     // The program ends when no window of it is left on screen.
     QStringList leftOnScreen;
     driver.Then([&](QWidget& box) {
@@ -182,7 +163,7 @@ TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     Create();
     LoadTest(kThreeQuestions);
     Pick(0);
-    const Snapshot before = Take();
+    const Shown before = Take();
 
     const QString missing = files.PathOf(QStringLiteral("missing.tst"));
     QString title, text;
