@@ -9,6 +9,23 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/format.sh" --check
 source "$here/setup.sh"
+
+# A cold Windows Qt is about half an hour of CPU. Built behind the other stages at
+# the lowest priority, it takes the cores they leave idle (the fuzz targets and the desktop
+# tests run one at a time); the Windows lane waits for it. A warm cache returns at once.
+qt_pid=""
+if [ -z "${VORPEX_QUICK:-}" ]; then
+    qt_log="$build/qt-mingw.log"
+    # A process group of its own, to be stopped whole; not a session of its own, where the
+    # scheduler would weigh it as much as everything else and its nice would mean nothing.
+    set -m
+    nice -n 19 "$here/qt-mingw.sh" "$jobs" </dev/null >"$qt_log" 2>&1 &
+    qt_pid=$!
+    set +m
+    trap '[ -z "$qt_pid" ] || kill -- -"$qt_pid" 2>/dev/null || true' EXIT
+    trap "exit 130" INT TERM
+fi
+
 "$here/lint.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
 
@@ -33,4 +50,13 @@ fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
 "$here/test-desktop.sh"
 "$here/test-package.sh"
-[ -n "${VORPEX_QUICK:-}" ] || "$here/test-windows.sh"
+if [ -n "$qt_pid" ]; then
+    if ! wait "$qt_pid"; then
+        qt_pid=""
+        echo "windows: the Qt cross-build failed; the end of $qt_log:" >&2
+        tail -n 40 "$qt_log" >&2
+        exit 1
+    fi
+    qt_pid=""
+    "$here/test-windows.sh"
+fi
