@@ -184,20 +184,6 @@ class HostileFileTest : public MainWindowTest {
         if (error != nullptr) ExpectErrorBox(*error);
         Press(NewTestButton());
     }
-
-    void ExpectErrorBox(QString& text) {
-        driver.Then([&text](QWidget& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            if (box == nullptr) {
-                ADD_FAILURE() << "not a message box: " << dialog.windowTitle().toStdString();
-                dialog.close();
-                return;
-            }
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            text = SeenText(*box);
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
 };
 
 // Files that read by the usual rules, however odd.

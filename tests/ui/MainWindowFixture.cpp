@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 #include "ui/ErrorBox.h"
@@ -55,6 +56,20 @@ Shown MainWindowTest::Take() {
             Answers().CurrentRow(),
             NewTestButton().isEnabled(),
             NextButton().isEnabled()};
+}
+
+void MainWindowTest::ExpectErrorBox(QString& text) {
+    driver.Then([&text](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box == nullptr) {
+            ADD_FAILURE() << "not a message box: " << dialog.windowTitle().toStdString();
+            dialog.close();
+            return;
+        }
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        text = SeenText(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 QString MainWindowTest::WriteTest(const QString& name, const QString& text) {

@@ -85,6 +85,10 @@ class MainWindowTest : public ::testing::Test {
 
     Shown Take();
 
+    // The next dialog must be the error box: its text as read goes into text once it
+    // shows, and it is closed with OK.
+    void ExpectErrorBox(QString& text);
+
     QString WriteTest(const QString& name, const QString& text);
     QString LoadTest(const QString& text);  // written as "test.tst" and loaded
     void Pick(int row);                     // a click on the answer

@@ -50,17 +50,7 @@ class QuestionBoundTest : public MainWindowTest {
     template <typename Step>
     QString ErrorBoxOf(Step step) {
         QString text = QStringLiteral("(no error box)");
-        driver.Then([&text](QWidget& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            if (box == nullptr) {
-                ADD_FAILURE() << "not a message box: " << dialog.windowTitle().toStdString();
-                dialog.close();
-                return;
-            }
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        ExpectErrorBox(text);
         step();
         return text;
     }
