@@ -2,12 +2,11 @@
 #include "TestChecker.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <string_view>
 
 #include "AnswerMarkup.h"
-#include "engine/ByteScan.h"
+#include "CheckBlockScan.h"
+#include "QuestionScan.h"
 #include "engine/EncodingDetector.h"
 #include "engine/Utf8.h"
 
@@ -40,47 +39,53 @@ bool IsValidUtf8(std::string_view line) {
     return true;
 }
 
-// Where an LF that closes no CR LF is followed by a CR, 64 bytes at a time.
-std::vector<std::size_t> LoneLfThenCr(std::string_view bytes) {
-    std::vector<std::size_t> found;
-    std::uint64_t crBefore = 0;  // bit 0: the byte before the block is a CR
-    bool loneLfLast = false;     // the block before ended in an LF that closes no CR LF
-    for (std::size_t at = 0; at < bytes.size(); at += 64) {
-        BlockMasks m;
-        if (bytes.size() - at >= 64) {
-            m = ScanBlock(bytes.data() + at);
-        } else {
-            char last[64] = {};
-            std::memcpy(last, bytes.data() + at, bytes.size() - at);
-            m = ScanBlock(last);
-        }
-        if (loneLfLast && (m.cr & 1) != 0) found.push_back(at - 1);
-        const std::uint64_t loneLf = m.lf & ~(m.cr << 1 | crBefore);
-        for (std::uint64_t pairs = loneLf & (m.cr >> 1); pairs != 0; pairs &= pairs - 1) {
-            found.push_back(at + static_cast<std::size_t>(std::countr_zero(pairs)));
-        }
-        loneLfLast = (loneLf >> 63) != 0;
-        crBefore = m.cr >> 63;
-    }
-    return found;
-}
+const char* const kUndefinedByte = "байт 0x98 не означает никакого знака в Windows-1251";
+const char* const kLfCr = "переводы строки LF CR читаются как два: после строки пустая строка";
 
 class Checker {
   public:
     Checker(const TestText& text, std::uint64_t fileSize) : text_(text), fileSize_(fileSize) {}
 
-    CheckReport Run() {
+    CheckReport Run(bool closely) {
         report_.encoding = text_.Encoding();
         report_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
         if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
             Add(0, "файл пуст: в тесте один вопрос без текста");
         }
-        // Question k + 1 begins after the next blank line: the question's own text line when
-        // that is blank (a run of blank lines), else the line that ended its answers.
-        tagLines_ = LinesWith('<');
-        // Question k + 1 begins after the next blank line: the question's own text line when
-        // that is blank (a run of blank lines), else the line that ended its answers, where
-        // the cursor already stands.
+        if (closely) {
+            CheckEveryQuestion();
+            CheckBytesOneByOne();
+        } else {
+            const QuestionScan scan = ScanQuestions(text_);
+            TestText::Cursor cursor = text_.LinesFrom(0);
+            std::size_t at = 0;  // the cursor's line
+            for (const std::size_t j : scan.closeLook) {
+                if (at != j) {
+                    cursor = text_.LinesFrom(j);
+                    at = j;
+                }
+                CheckQuestion(cursor, at);
+            }
+            report_.answers += scan.soundAnswers;
+            for (const std::size_t line : scan.undefinedByteLines) Add(line, kUndefinedByte);
+            CheckUtf8AfterMark();
+            for (const std::size_t line : scan.lfCrLines) Add(line, kLfCr);
+        }
+        CheckNul();
+        std::stable_sort(report_.findings.begin(), report_.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return std::move(report_);
+    }
+
+  private:
+    void Add(std::size_t index, std::string message) {
+        report_.findings.push_back({index + 1, std::move(message)});
+    }
+
+    // Every question from the first, each from the line after the blank line before it:
+    // its own text line when that is blank (a run of blank lines), else the line that
+    // ended its answers, where the cursor already stands.
+    void CheckEveryQuestion() {
         TestText::Cursor cursor = text_.LinesFrom(0);
         std::size_t at = 0;  // the cursor's line
         std::size_t j = 0;
@@ -92,16 +97,6 @@ class Checker {
             const bool blankText = CheckQuestion(cursor, at);
             j = blankText ? j + 1 : at;
         }
-        CheckBytes();
-        CheckNul();
-        std::stable_sort(report_.findings.begin(), report_.findings.end(),
-                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
-        return std::move(report_);
-    }
-
-  private:
-    void Add(std::size_t index, std::string message) {
-        report_.findings.push_back({index + 1, std::move(message)});
     }
 
     // The line that holds the byte at `offset` of the text.
@@ -119,41 +114,35 @@ class Checker {
         return low;
     }
 
-    // The lines that hold the byte, each once, in order.
-    std::vector<std::size_t> LinesWith(char byte) const {
-        const std::string_view bytes = text_.Bytes();
-        std::vector<std::size_t> lines;
-        for (std::size_t at = bytes.find(byte); at != std::string_view::npos;) {
-            const std::size_t line = LineOf(at);
-            lines.push_back(line);
-            const std::string_view full = text_.FullLine(line);
-            at = bytes.find(byte,
-                            static_cast<std::size_t>(full.data() - bytes.data()) + full.size());
-        }
-        return lines;
-    }
-
-    // What is rare and looked for in the whole text at once: bytes with no character,
-    // and LF CR pairs.
-    void CheckBytes() {
-        const std::string_view bytes = text_.Bytes();
+    // The findings that are single bytes, looked for a byte at a time.
+    void CheckBytesOneByOne() {
         if (text_.Encoding() == TextEncoding::Windows1251) {
-            for (const std::size_t line : LinesWith('\x98')) {
-                Add(line, "байт 0x98 не означает никакого знака в Windows-1251");
-            }
-        } else if (text_.HadByteOrderMark()) {
-            EncodingDetector valid;
-            valid.Feed(bytes.data(), bytes.size());
-            if (valid.Result() != TextEncoding::Utf8) {  // broken, or plain ASCII
-                for (std::size_t i = 0; i < text_.LineCount(); ++i) {
-                    if (!IsValidUtf8(text_.FullLine(i))) {
-                        Add(i, "байты не по правилам UTF-8: на их месте будет «\xEF\xBF\xBD»");
-                    }
+            for (std::size_t i = 0; i < text_.LineCount(); ++i) {
+                if (text_.FullLine(i).find(kUndefinedCp1251) != std::string_view::npos) {
+                    Add(i, kUndefinedByte);
                 }
             }
         }
-        for (const std::size_t at : LoneLfThenCr(bytes)) {
-            Add(LineOf(at), "переводы строки LF CR читаются как два: после строки пустая строка");
+        CheckUtf8AfterMark();
+        const std::string_view bytes = text_.Bytes();
+        for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+            if (bytes[at] == '\n' && (at == 0 || bytes[at - 1] != '\r') && bytes[at + 1] == '\r') {
+                Add(LineOf(at), kLfCr);
+            }
+        }
+    }
+
+    // After the byte-order mark, bytes that are not UTF-8 are shown as U+FFFD.
+    void CheckUtf8AfterMark() {
+        if (text_.Encoding() != TextEncoding::Utf8 || !text_.HadByteOrderMark()) return;
+        const std::string_view bytes = text_.Bytes();
+        EncodingDetector valid;
+        valid.Feed(bytes.data(), bytes.size());
+        if (valid.Valid()) return;
+        for (std::size_t i = 0; i < text_.LineCount(); ++i) {
+            if (!IsValidUtf8(text_.FullLine(i))) {
+                Add(i, "байты не по правилам UTF-8: на их месте будет «\xEF\xBF\xBD»");
+            }
         }
     }
 
@@ -189,7 +178,7 @@ class Checker {
                 lastMark = a;
             }
             // Blocks overlap after a run of blank lines: each line is told about once.
-            if (a >= linesChecked_) CheckAnswer(a, line);
+            if (a >= linesChecked_) CheckAnswer(a, line, full);
             CheckLine(a, full);
         }
         report_.answers += answers;
@@ -223,7 +212,7 @@ class Checker {
         return full.size() > TestText::kMaxLineLength ? text_.Line(i) : full;
     }
 
-    void CheckAnswer(std::size_t a, std::string_view line) {
+    void CheckAnswer(std::size_t a, std::string_view line, std::string_view full) {
         // "C++ " is how a wrong answer C++ is written; "4+ " is a mark gone astray.
         std::size_t kept = line.size();
         while (kept != 0 && (line[kept - 1] == ' ' || line[kept - 1] == '\t')) --kept;
@@ -231,9 +220,7 @@ class Checker {
             (kept == 1 || line[kept - 2] != kMark)) {
             Add(a, "ответ кончается на «+» с пробелом или табуляцией: это не отметка");
         }
-        // Markup only where a "<" stands: those lines are found in one pass beforehand.
-        while (nextTagLine_ < tagLines_.size() && tagLines_[nextTagLine_] < a) ++nextTagLine_;
-        if (nextTagLine_ == tagLines_.size() || tagLines_[nextTagLine_] != a) return;
+        if (full.find('<') == std::string_view::npos) return;
         const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;
         for (std::string& problem : MarkupProblems(shown)) Add(a, std::move(problem));
     }
@@ -251,15 +238,17 @@ class Checker {
     const TestText& text_;
     std::uint64_t fileSize_;
     std::size_t linesChecked_ = 0;
-    std::vector<std::size_t> tagLines_;
-    std::size_t nextTagLine_ = 0;
     CheckReport report_;
 };
 
 }  // namespace
 
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize) {
-    return Checker(text, fileSize).Run();
+    return Checker(text, fileSize).Run(false);
+}
+
+CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize) {
+    return Checker(text, fileSize).Run(true);
 }
 
 }  // namespace vorpex::authoring

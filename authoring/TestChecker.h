@@ -27,4 +27,8 @@ struct CheckReport {
 // stands after a NUL.
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize);
 
+// The same, every question read line by line and every byte looked at: slow on a large
+// test, and the plain walk the fast one must agree with.
+CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize);
+
 }  // namespace vorpex::authoring

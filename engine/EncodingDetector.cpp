@@ -125,8 +125,7 @@ void EncodingDetector::Feed(const char* bytes, std::size_t n) {
 TextEncoding EncodingDetector::Result() const {
     if (mark_) return TextEncoding::Utf8;
     // A sequence cut off by the end of the text is not valid UTF-8.
-    const bool valid = !state_.broken && state_.pending == 0;
-    return valid && state_.multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+    return Valid() && state_.multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 }  // namespace vorpex

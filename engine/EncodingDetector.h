@@ -22,6 +22,8 @@ class EncodingDetector {
     bool HasMark() const { return mark_; }
 
     TextEncoding Result() const;
+    // Whether the bytes fed are wholly valid UTF-8, whatever the mark says.
+    bool Valid() const { return !state_.broken && state_.pending == 0; }
 
     struct State {
         bool decided = false;  // nothing more can change the result

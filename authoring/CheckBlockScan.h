@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ByteScan.h"
+
+namespace vorpex::authoring {
+
+// Where the bytes the checker cares about sit in 64 bytes, bit i for p[i]. The breaks give
+// the lines, "+" and spaces before a break the marks and stray marks; "<" and the byte
+// Windows-1251 leaves undefined are rare, so they are told apart only when one is there.
+struct CheckMasks {
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+    std::uint64_t plus = 0;
+    std::uint64_t blank = 0;      // space or tab
+    std::uint64_t rare = 0;       // "<", or the undefined byte
+    std::uint64_t undefined = 0;  // 0x98; left empty in UTF-8, where it continues characters
+};
+
+constexpr char kUndefinedCp1251 = '\x98';
+
+template <bool kCp1251>
+CheckMasks ScanCheckBlockBytewise(const char* p) {
+    CheckMasks m;
+    for (int i = 0; i < 64; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (p[i] == '\r') m.cr |= bit;
+        if (p[i] == '\n') m.lf |= bit;
+        if (p[i] == '+') m.plus |= bit;
+        if (p[i] == ' ' || p[i] == '\t') m.blank |= bit;
+        if (kCp1251 && p[i] == kUndefinedCp1251) m.undefined |= bit;
+        if (p[i] == '<') m.rare |= bit;
+    }
+    m.rare |= m.undefined;
+    return m;
+}
+
+template <bool kCp1251>
+CheckMasks ScanCheckBlock(const char* p) {
+#if defined(VORPEX_SCAN_SSE2)
+    __m128i v[4];
+    for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const auto join = [&](auto test) {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(v[i])))}
+                    << (16 * i);
+        }
+        return bits;
+    };
+    const auto is = [](char c) {
+        return [t = _mm_set1_epi8(c)](__m128i x) { return _mm_cmpeq_epi8(x, t); };
+    };
+    const auto either = [](char a, char b) {
+        return [ta = _mm_set1_epi8(a), tb = _mm_set1_epi8(b)](__m128i x) {
+            return _mm_or_si128(_mm_cmpeq_epi8(x, ta), _mm_cmpeq_epi8(x, tb));
+        };
+    };
+    CheckMasks m;
+    m.cr = join(is('\r'));
+    m.lf = join(is('\n'));
+    m.plus = join(is('+'));
+    m.blank = join(either(' ', '\t'));
+    m.rare = join(either('<', kCp1251 ? kUndefinedCp1251 : '<'));
+    if (kCp1251 && m.rare != 0) m.undefined = join(is(kUndefinedCp1251));
+    return m;
+#else
+    return ScanCheckBlockBytewise<kCp1251>(p);
+#endif
+}
+
+#if defined(VORPEX_SCAN_AVX2)
+__attribute__((target("avx2"))) inline std::uint32_t EitherHalfAvx2(__m256i v, __m256i a,
+                                                                    __m256i b) {
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(v, a), _mm256_cmpeq_epi8(v, b))));
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t EitherMaskAvx2(__m256i v0, __m256i v1,
+                                                                    char a, char b) {
+    const __m256i ta = _mm256_set1_epi8(a);
+    const __m256i tb = _mm256_set1_epi8(b);
+    return std::uint64_t{EitherHalfAvx2(v0, ta, tb)} | std::uint64_t{EitherHalfAvx2(v1, ta, tb)}
+                                                           << 32;
+}
+
+template <bool kCp1251>
+__attribute__((target("avx2"))) CheckMasks ScanCheckBlockAvx2(const char* p) {
+    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    CheckMasks m;
+    m.cr = EqualMaskAvx2(v0, v1, '\r');
+    m.lf = EqualMaskAvx2(v0, v1, '\n');
+    m.plus = EqualMaskAvx2(v0, v1, '+');
+    m.blank = EitherMaskAvx2(v0, v1, ' ', '\t');
+    m.rare = EitherMaskAvx2(v0, v1, '<', kCp1251 ? kUndefinedCp1251 : '<');
+    if (kCp1251 && m.rare != 0) m.undefined = EqualMaskAvx2(v0, v1, kUndefinedCp1251);
+    return m;
+}
+#endif
+
+}  // namespace vorpex::authoring

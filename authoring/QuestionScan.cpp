@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuestionScan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "CheckBlockScan.h"
+#include "engine/LineMasks.h"
+
+namespace vorpex::authoring {
+
+namespace {
+
+constexpr std::size_t kBlock = 64;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t Popcount(std::uint64_t bits) {
+    return static_cast<std::size_t>(std::popcount(bits));
+}
+
+std::uint64_t Below(unsigned bit) {
+    return (std::uint64_t{1} << bit) - 1;
+}
+
+// Whether the line that ends at `end` in spaces or tabs has a mark just before them, as in
+// "4+ ", and not the doubled plus of "C++ ". A break or the text's start stops the walk
+// back, being neither a blank nor a plus.
+bool StrayMarkBefore(const char* text, std::size_t end) {
+    std::size_t kept = end;
+    while (kept != 0 && IsBlank(text[kept - 1])) --kept;
+    if (kept == 0 || text[kept - 1] != '+') return false;
+    return kept == 1 || text[kept - 2] != '+';
+}
+
+// Where the line that starts at `start` ends: its break, or the end of the text.
+std::size_t LineEnd(const char* text, std::size_t start, std::size_t size) {
+    for (std::size_t at = start; at < size; at += kBlock) {
+        const std::uint64_t breaks = BreakMask64(text + at);  // reads into the padding
+        if (breaks != 0) return std::min(at + static_cast<std::size_t>(std::countr_zero(breaks)), size);
+    }
+    return size;
+}
+
+// A line at least this long has this many blocks in a row with no break in them.
+constexpr std::size_t kLongRun = (TestText::kMaxLineLength + 1) / kBlock - 2;
+
+// The running state of the pass, a plain value so that the common block costs a few
+// registers: one with line ends, none of them blank, nothing rare.
+struct Pass {
+    const char* text;
+    std::size_t size;
+    QuestionScan* out;
+    std::size_t lines = 0;  // line ends before the block
+    std::size_t ends = 0;   // the question's line ends so far, its text's included
+    std::size_t marks = 0;  // its marked lines so far, its text's included
+    std::size_t noBreaks = 0;  // blocks in a row with no break
+    // Bit 0 of each: what the byte before the block was.
+    std::uint64_t afterCr = 0;
+    std::uint64_t atLineStart = 1;
+    std::uint64_t plusBefore = 0;
+    std::uint64_t blankBefore = 0;
+    std::uint64_t loneLfBefore = 0;
+    // The question being read: its text line, whether that is marked, whether to read it
+    // closely, and whether there is one (not after a blank last line).
+    std::size_t textLine = 0;
+    bool textMarked = false;
+    bool look = false;
+    bool open = false;
+
+    // The question whose text starts at `start`, line `line`.
+    void Open(std::size_t line, std::size_t start) {
+        textLine = line;
+        ends = 0;
+        marks = 0;
+        open = start < size;
+        if (!open) return;
+        const std::size_t end = LineEnd(text, start, size);
+        textMarked = end != start && text[end - 1] == '+';
+        // A blank text, whose answers are the next block's lines, or one of spaces.
+        if (end == start || IsBlank(text[start])) look = true;
+    }
+
+    void Close(bool byBlankLine) {
+        if (!open) return;
+        const std::size_t answers = ends - 1 - (byBlankLine ? 1 : 0);
+        if (look || answers == 0 || marks - (textMarked ? 1 : 0) != 1) {
+            out->closeLook.push_back(textLine);
+        } else {
+            out->soundAnswers += answers;
+        }
+    }
+
+    void Block(std::size_t at, const CheckMasks& m) {
+        const std::uint64_t breaks = m.cr | m.lf;
+        const std::uint64_t ends64 = m.cr | (m.lf & ~(m.cr << 1 | afterCr));
+        const std::uint64_t blankEnds = ends64 & (breaks << 1 | atLineStart);
+        const std::uint64_t marked = ends64 & (m.plus << 1 | plusBefore);
+        const std::uint64_t loneLf = ends64 & m.lf;
+        const std::uint64_t unusual = m.rare | (ends64 & (m.blank << 1 | blankBefore)) |
+                                      (loneLf & m.cr >> 1) | (loneLfBefore & m.cr);
+        noBreaks = breaks != 0 ? 0 : noBreaks + 1;
+        if ((blankEnds | unusual) == 0 && noBreaks < kLongRun) {
+            ends += Popcount(ends64);
+            marks += Popcount(marked);
+        } else {
+            Unusual(at, m, ends64, blankEnds, marked);
+        }
+        lines += Popcount(ends64);
+        afterCr = m.cr >> 63;
+        atLineStart = breaks >> 63;
+        plusBefore = m.plus >> 63;
+        blankBefore = m.blank >> 63;
+        loneLfBefore = loneLf >> 63;
+    }
+
+    // A block with question boundaries or with something that may be a finding: every
+    // question it touches is read closely.
+    void Unusual(std::size_t at, const CheckMasks& m, std::uint64_t ends64,
+                                   std::uint64_t blankEnds, std::uint64_t marked) {
+        bool touched = m.rare != 0 || noBreaks >= kLongRun;
+        for (std::uint64_t u = m.undefined; u != 0; u &= u - 1) {
+            std::vector<std::size_t>& found = out->undefinedByteLines;
+            const std::size_t line =
+                lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(u))));
+            if (found.empty() || found.back() != line) found.push_back(line);
+        }
+        const std::uint64_t loneLf = ends64 & m.lf;
+        if ((loneLfBefore & m.cr) != 0) out->lfCrLines.push_back(lines - 1);
+        for (std::uint64_t pairs = loneLf & m.cr >> 1; pairs != 0; pairs &= pairs - 1) {
+            out->lfCrLines.push_back(
+                lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(pairs)))));
+        }
+        for (std::uint64_t b = ends64 & (m.blank << 1 | blankBefore); b != 0; b &= b - 1) {
+            if (StrayMarkBefore(text, at + static_cast<std::size_t>(std::countr_zero(b)))) {
+                touched = true;
+            }
+        }
+        look = look || touched;
+        std::uint64_t rest = ends64;
+        for (std::uint64_t bounds = blankEnds; bounds != 0; bounds &= bounds - 1) {
+            const std::uint64_t blank = bounds & (0 - bounds);
+            const std::uint64_t upTo = blank | (blank - 1);
+            ends += Popcount(rest & upTo);
+            marks += Popcount(marked & rest & upTo);
+            rest &= ~upTo;
+            Close(true);
+            const std::size_t blankAt = at + static_cast<std::size_t>(std::countr_zero(blank));
+            look = touched;
+            Open(lines + Popcount(ends64 & upTo),
+                 blankAt + (text[blankAt] == '\r' && text[blankAt + 1] == '\n' ? 2 : 1));
+        }
+        ends += Popcount(rest);
+        marks += Popcount(marked & rest);
+    }
+
+    // After the last block: the last line, when no break ends it.
+    void Finish() {
+        if (size != 0 && text[size - 1] != '\r' && text[size - 1] != '\n') {
+            ++ends;
+            if (text[size - 1] == '+') ++marks;
+            if (IsBlank(text[size - 1]) && StrayMarkBefore(text, size)) look = true;
+        }
+        Close(false);
+    }
+};
+
+using ScanFn = CheckMasks (*)(const char*);
+
+// The blocks are scanned a run at a time into masks, then the masks are read: the scan
+// keeps its constants in vector registers, and the reading may call out.
+constexpr std::size_t kRun = 64;
+
+template <ScanFn Scan>
+inline void ScanBlocks(Pass& pass, std::size_t size) {
+    Pass local = pass;
+    CheckMasks masks[kRun];
+    std::size_t at = 0;
+    while (size - at >= kBlock) {
+        const std::size_t n = std::min(kRun, (size - at) / kBlock);
+        for (std::size_t i = 0; i < n; ++i) masks[i] = Scan(local.text + at + i * kBlock);
+        for (std::size_t i = 0; i < n; ++i, at += kBlock) local.Block(at, masks[i]);
+    }
+    // The last bytes, short of a block, from a copy with nothing after them.
+    if (at != size) {
+        char last[kBlock] = {};
+        std::memcpy(last, local.text + at, size - at);
+        local.Block(at, Scan(last));
+    }
+    pass = local;
+}
+
+template <bool kCp1251>
+void ScanBlocksDefault(Pass& pass, std::size_t size) {
+    ScanBlocks<ScanCheckBlock<kCp1251>>(pass, size);
+}
+
+#if defined(VORPEX_SCAN_AVX2)
+template <bool kCp1251>
+__attribute__((target("avx2"), flatten)) void ScanBlocksAvx2(Pass& pass, std::size_t size) {
+    ScanBlocks<ScanCheckBlockAvx2<kCp1251>>(pass, size);
+}
+#endif
+
+using ScanBlocksFn = void (*)(Pass&, std::size_t);
+
+ScanBlocksFn ChooseScanBlocks(bool cp1251) {
+#if defined(VORPEX_SCAN_AVX2)
+    if (CpuHasAvx2()) return cp1251 ? ScanBlocksAvx2<true> : ScanBlocksAvx2<false>;
+#endif
+    return cp1251 ? ScanBlocksDefault<true> : ScanBlocksDefault<false>;
+}
+
+}  // namespace
+
+QuestionScan ScanQuestions(const TestText& text) {
+    QuestionScan scan;
+    const std::string_view bytes = text.Bytes();
+    if (bytes.empty()) return scan;
+    // The byte after the text is looked at where a break may be a CR LF: the padding.
+    static_assert(TestText::kPadding >= 1);
+    Pass pass{bytes.data(), bytes.size(), &scan};
+    pass.Open(0, 0);
+    ChooseScanBlocks(text.Encoding() == TextEncoding::Windows1251)(pass, bytes.size());
+    pass.Finish();
+    return scan;
+}
+
+}  // namespace vorpex::authoring
