@@ -41,7 +41,8 @@ template <bool kCp1251>
 CheckMasks ScanCheckBlock(const char* p) {
 #if defined(VORPEX_SCAN_SSE2)
     __m128i v[4];
-    for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    for (int i = 0; i < 4; ++i)
+        v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
     const auto join = [&](auto test) {
         std::uint64_t bits = 0;
         for (int i = 0; i < 4; ++i) {
@@ -78,8 +79,8 @@ __attribute__((target("avx2"))) inline std::uint32_t EitherHalfAvx2(__m256i v, _
         _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(v, a), _mm256_cmpeq_epi8(v, b))));
 }
 
-__attribute__((target("avx2"))) inline std::uint64_t EitherMaskAvx2(__m256i v0, __m256i v1,
-                                                                    char a, char b) {
+__attribute__((target("avx2"))) inline std::uint64_t EitherMaskAvx2(__m256i v0, __m256i v1, char a,
+                                                                    char b) {
     const __m256i ta = _mm256_set1_epi8(a);
     const __m256i tb = _mm256_set1_epi8(b);
     return std::uint64_t{EitherHalfAvx2(v0, ta, tb)} | std::uint64_t{EitherHalfAvx2(v1, ta, tb)}

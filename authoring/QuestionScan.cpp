@@ -41,7 +41,8 @@ bool StrayMarkBefore(const char* text, std::size_t end) {
 std::size_t LineEnd(const char* text, std::size_t start, std::size_t size) {
     for (std::size_t at = start; at < size; at += kBlock) {
         const std::uint64_t breaks = BreakMask64(text + at);  // reads into the padding
-        if (breaks != 0) return std::min(at + static_cast<std::size_t>(std::countr_zero(breaks)), size);
+        if (breaks != 0)
+            return std::min(at + static_cast<std::size_t>(std::countr_zero(breaks)), size);
     }
     return size;
 }
@@ -55,9 +56,9 @@ struct Pass {
     const char* text;
     std::size_t size;
     QuestionScan* out;
-    std::size_t lines = 0;  // line ends before the block
-    std::size_t ends = 0;   // the question's line ends so far, its text's included
-    std::size_t marks = 0;  // its marked lines so far, its text's included
+    std::size_t lines = 0;     // line ends before the block
+    std::size_t ends = 0;      // the question's line ends so far, its text's included
+    std::size_t marks = 0;     // its marked lines so far, its text's included
     std::size_t noBreaks = 0;  // blocks in a row with no break
     // Bit 0 of each: what the byte before the block was.
     std::uint64_t afterCr = 0;
@@ -72,14 +73,15 @@ struct Pass {
     bool look = false;
     bool open = false;
 
-    // The question whose text starts at `start`, line `line`.
-    void Open(std::size_t line, std::size_t start) {
+    // The question whose text starts at `start`, line `line`; `nextEnd` is where the next
+    // line end in the block is, when there is one.
+    void Open(std::size_t line, std::size_t start, std::size_t nextEnd) {
         textLine = line;
         ends = 0;
         marks = 0;
         open = start < size;
         if (!open) return;
-        const std::size_t end = LineEnd(text, start, size);
+        const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(text, start, size);
         textMarked = end != start && text[end - 1] == '+';
         // A blank text, whose answers are the next block's lines, or one of spaces.
         if (end == start || IsBlank(text[start])) look = true;
@@ -120,8 +122,8 @@ struct Pass {
 
     // A block with question boundaries or with something that may be a finding: every
     // question it touches is read closely.
-    void Unusual(std::size_t at, const CheckMasks& m, std::uint64_t ends64,
-                                   std::uint64_t blankEnds, std::uint64_t marked) {
+    void Unusual(std::size_t at, const CheckMasks& m, std::uint64_t ends64, std::uint64_t blankEnds,
+                 std::uint64_t marked) {
         bool touched = m.rare != 0 || noBreaks >= kLongRun;
         for (std::uint64_t u = m.undefined; u != 0; u &= u - 1) {
             std::vector<std::size_t>& found = out->undefinedByteLines;
@@ -151,8 +153,10 @@ struct Pass {
             Close(true);
             const std::size_t blankAt = at + static_cast<std::size_t>(std::countr_zero(blank));
             look = touched;
+            const std::uint64_t after = ends64 & ~upTo;
             Open(lines + Popcount(ends64 & upTo),
-                 blankAt + (text[blankAt] == '\r' && text[blankAt + 1] == '\n' ? 2 : 1));
+                 blankAt + (text[blankAt] == '\r' && text[blankAt + 1] == '\n' ? 2 : 1),
+                 after != 0 ? at + static_cast<std::size_t>(std::countr_zero(after)) : 0);
         }
         ends += Popcount(rest);
         marks += Popcount(marked & rest);
@@ -171,20 +175,11 @@ struct Pass {
 
 using ScanFn = CheckMasks (*)(const char*);
 
-// The blocks are scanned a run at a time into masks, then the masks are read: the scan
-// keeps its constants in vector registers, and the reading may call out.
-constexpr std::size_t kRun = 64;
-
 template <ScanFn Scan>
 inline void ScanBlocks(Pass& pass, std::size_t size) {
     Pass local = pass;
-    CheckMasks masks[kRun];
     std::size_t at = 0;
-    while (size - at >= kBlock) {
-        const std::size_t n = std::min(kRun, (size - at) / kBlock);
-        for (std::size_t i = 0; i < n; ++i) masks[i] = Scan(local.text + at + i * kBlock);
-        for (std::size_t i = 0; i < n; ++i, at += kBlock) local.Block(at, masks[i]);
-    }
+    for (; size - at >= kBlock; at += kBlock) local.Block(at, Scan(local.text + at));
     // The last bytes, short of a block, from a copy with nothing after them.
     if (at != size) {
         char last[kBlock] = {};
@@ -224,7 +219,7 @@ QuestionScan ScanQuestions(const TestText& text) {
     // The byte after the text is looked at where a break may be a CR LF: the padding.
     static_assert(TestText::kPadding >= 1);
     Pass pass{bytes.data(), bytes.size(), &scan};
-    pass.Open(0, 0);
+    pass.Open(0, 0, 0);
     ChooseScanBlocks(text.Encoding() == TextEncoding::Windows1251)(pass, bytes.size());
     pass.Finish();
     return scan;

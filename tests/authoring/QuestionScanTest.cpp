@@ -43,8 +43,8 @@ TEST(CheckBlockScan, EveryPathAgreesWithTheBytewiseScan) {
 // the undefined byte and UTF-8, now and then a long line, a NUL or the byte-order mark.
 std::string RandomText(std::mt19937& rng) {
     static const char* const pieces[] = {
-        "\r\n", "\r\n", "\r\n", "\n", "\r", "\n\r", "+", "+", "++", " ",  "\t",   "+ ",
-        "a",    "bc",   "Q?",   "<",  "<b>", "\x98", "\xD0\x98", "\xD1\x8F", "\xE0", " +",
+        "\r\n", "\r\n", "\r\n", "\n", "\r", "\n\r", "+",    "+",        "++",       " ",    "\t",
+        "+ ",   "a",    "bc",   "Q?", "<",  "<b>",  "\x98", "\xD0\x98", "\xD1\x8F", "\xE0", " +",
     };
     std::string text;
     if (rng() % 8 == 0) text = "\xEF\xBB\xBF";
