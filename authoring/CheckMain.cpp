@@ -14,6 +14,7 @@
 
 namespace {
 
+using vorpex::authoring::Print;
 using vorpex::authoring::Printable;
 
 const char* EncodingName(vorpex::TextEncoding encoding) {
@@ -23,16 +24,14 @@ const char* EncodingName(vorpex::TextEncoding encoding) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vorpex::authoring::UseUtf8Console();
     const std::vector<std::filesystem::path> files =
         vorpex::platform::CommandLineArguments(argc, argv);
     if (files.empty() || (files.size() == 1 && (files[0] == "--help" || files[0] == "-h"))) {
-        std::fputs(
-            "Использование: vorpex-check ФАЙЛ...\n"
-            "Проверяет тесты так, как их читает Vorpex, и пишет замечания\n"
-            "в виде ФАЙЛ:СТРОКА: сообщение. Код выхода: 0 без замечаний,\n"
-            "1 с замечаниями, 2 если файл не прочитать.\n",
-            files.empty() ? stderr : stdout);
+        Print(files.empty() ? stderr : stdout,
+              "Использование: vorpex-check ФАЙЛ...\n"
+              "Проверяет тесты так, как их читает Vorpex, и пишет замечания\n"
+              "в виде ФАЙЛ:СТРОКА: сообщение. Код выхода: 0 без замечаний,\n"
+              "1 с замечаниями, 2 если файл не прочитать.\n");
         return files.empty() ? 2 : 0;
     }
     bool unreadable = false;
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
         try {
             text = vorpex::ReadTestFile(file);
         } catch (const vorpex::TestFileError& error) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+            Print(stderr, name + ": " + error.what() + "\n");
             unreadable = true;
             continue;
         }
@@ -51,20 +50,25 @@ int main(int argc, char** argv) {
         const std::uintmax_t size = std::filesystem::file_size(file, noSize);
         const vorpex::authoring::CheckReport report =
             vorpex::authoring::CheckTest(text, noSize ? 0 : size);
+        std::string out;
         for (const vorpex::authoring::Finding& f : report.findings) {
-            std::printf("%s:%zu: %s\n", name.c_str(), f.line, f.message.c_str());
+            out += name + ":" + std::to_string(f.line) + ": " + f.message + "\n";
         }
-        std::printf("%s: кодировка %s; вопросов: %zu, ответов: %zu, замечаний: %zu\n", name.c_str(),
-                    EncodingName(report.encoding), report.questions, report.answers,
-                    report.findings.size());
+        out += name + ": кодировка " + EncodingName(report.encoding) +
+               "; вопросов: " + std::to_string(report.questions) +
+               ", ответов: " + std::to_string(report.answers) +
+               ", замечаний: " + std::to_string(report.findings.size()) + "\n";
+        Print(stdout, out);
         totalFindings += report.findings.size();
         totalQuestions += report.questions;
         totalAnswers += report.answers;
         ++checked;
     }
     if (files.size() > 1) {
-        std::printf("Всего: файлов: %zu, вопросов: %zu, ответов: %zu, замечаний: %zu\n", checked,
-                    totalQuestions, totalAnswers, totalFindings);
+        Print(stdout, "Всего: файлов: " + std::to_string(checked) +
+                          ", вопросов: " + std::to_string(totalQuestions) +
+                          ", ответов: " + std::to_string(totalAnswers) +
+                          ", замечаний: " + std::to_string(totalFindings) + "\n");
     }
     if (unreadable) return 2;
     return totalFindings != 0 ? 1 : 0;

@@ -44,12 +44,11 @@ std::optional<Format> FormatOf(const std::filesystem::path& file) {
 }
 
 int Usage() {
-    std::fputs(
-        "Использование: vorpex-convert [--from ФОРМАТ] [--to ФОРМАТ] [--utf8] ВХОД ВЫХОД\n"
-        "ФОРМАТ: tst, gift или aiken; без ключей он берётся по окончанию имени\n"
-        "(.tst, .gift, .aiken.txt). --utf8 пишет .tst в UTF-8 вместо Windows-1251.\n"
-        "Код выхода: 0 всё перенесено, 1 что-то не перенесено, 2 ошибка.\n",
-        stderr);
+    Print(stderr,
+          "Использование: vorpex-convert [--from ФОРМАТ] [--to ФОРМАТ] [--utf8] ВХОД ВЫХОД\n"
+          "ФОРМАТ: tst, gift или aiken; без ключей он берётся по окончанию имени\n"
+          "(.tst, .gift, .aiken.txt). --utf8 пишет .tst в UTF-8 вместо Windows-1251.\n"
+          "Код выхода: 0 всё перенесено, 1 что-то не перенесено, 2 ошибка.\n");
     return 2;
 }
 
@@ -94,7 +93,6 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseUtf8Console();
     const std::vector<std::filesystem::path> arguments =
         vorpex::platform::CommandLineArguments(argc, argv);
     std::optional<Format> from, to;
@@ -120,7 +118,7 @@ int main(int argc, char** argv) {
     if (!from) from = FormatOf(input);
     if (!to) to = FormatOf(output);
     if (!from || !to) {
-        std::fprintf(stderr, "vorpex-convert: формат не ясен по имени, укажите --from и --to\n");
+        Print(stderr, "vorpex-convert: формат не ясен по имени, укажите --from и --to\n");
         return 2;
     }
 
@@ -130,14 +128,13 @@ int main(int argc, char** argv) {
         try {
             questions = ReadTst(vorpex::ReadTestFile(input), readNotes);
         } catch (const vorpex::TestFileError& error) {
-            std::fprintf(stderr, "%s: %s\n", Printable(input).c_str(), error.what());
+            Print(stderr, Printable(input) + ": " + error.what() + "\n");
             return 2;
         }
     } else {
         const std::optional<std::string> text = ReadText(input);
         if (!text) {
-            std::fprintf(stderr, "%s: Cannot open file %s\n", Printable(input).c_str(),
-                         Printable(input).c_str());
+            Print(stderr, Printable(input) + ": Cannot open file " + Printable(input) + "\n");
             return 2;
         }
         questions =
@@ -158,15 +155,16 @@ int main(int argc, char** argv) {
     }
     for (const std::vector<Note>* notes : {&readNotes, &writeNotes}) {
         for (const Note& n : *notes) {
-            std::fprintf(stderr, "%s:%zu: %s\n", Printable(input).c_str(), n.line,
-                         n.message.c_str());
+            Print(stderr,
+                  Printable(input) + ":" + std::to_string(n.line) + ": " + n.message + "\n");
         }
     }
     if (!WriteFile(output, bytes)) {
-        std::fprintf(stderr, "%s: не удалось записать файл\n", Printable(output).c_str());
+        Print(stderr, Printable(output) + ": не удалось записать файл\n");
         return 2;
     }
-    std::printf("%s: вопросов: %zu, замечаний: %zu\n", Printable(output).c_str(), questions.size(),
-                readNotes.size() + writeNotes.size());
+    Print(stdout, Printable(output) + ": вопросов: " + std::to_string(questions.size()) +
+                      ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
+                      "\n");
     return readNotes.empty() && writeNotes.empty() ? 0 : 1;
 }

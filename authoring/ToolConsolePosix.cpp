@@ -3,6 +3,9 @@
 
 namespace vorpex::authoring {
 
-void UseUtf8Console() {}  // the terminal takes the bytes as they are
+// The terminal takes the bytes as they are.
+void Print(std::FILE* stream, std::string_view utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
 
 }  // namespace vorpex::authoring

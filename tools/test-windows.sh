@@ -148,8 +148,8 @@ location="$({ wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null || 
     tr -d '\r' | sed -n 's/^ *InstallLocation *REG_SZ *//p')"
 [ -n "$location" ] || fail "the installer registered no uninstaller"
 instdir="$(winepath -u "$location" 2>/dev/null)"
-for file in vorpex.exe vorpex.tst qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-    libstdc++-6.dll plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
+for file in vorpex.exe vorpex-check.exe vorpex-convert.exe vorpex.tst qt.conf Qt6Core.dll \
+    Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
     translations/qtbase_ru.qm uninstall.exe; do
     [ -f "$instdir/$file" ] || fail "not installed: $file"
 done
@@ -159,6 +159,12 @@ wine reg query 'HKLM\Software\Classes\.tst' /ve | tr -d '\r' | grep -q 'Vorpex.T
     fail "the .tst file type is not the program's"
 wine reg query 'HKLM\Software\Classes\Vorpex.Test\shell\open\command' /ve | tr -d '\r' |
     grep -Fq "\"$location\\vorpex.exe\" \"%1\"" || fail "the .tst files do not open with the program"
+
+# The installed checker runs on what is installed beside it, and finds the demo sound.
+(cd "$instdir" && env WINEPATH= wine vorpex-check.exe vorpex.tst) >"$scratch/check.txt" 2>&1 ||
+    fail "the installed vorpex-check: $(cat "$scratch/check.txt")"
+tr -d '\r' <"$scratch/check.txt" | grep -q '^vorpex.tst: кодировка Windows-1251; .* 0$' ||
+    fail "the installed vorpex-check says: $(cat "$scratch/check.txt")"
 
 (cd "$instdir" && exec env WINEPATH= wine vorpex.exe) >"$scratch/installed.log" 2>&1 &
 program_pid=$!

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Windows packages from a Windows build: the program's folder (the program, the
-# Qt libraries and plug-ins it loads, the compiler's runtime, the demo test, the Russian
-# Qt texts), that folder as a .zip, and the installer vorpex-<version>-setup.exe.
+# Makes the Windows packages from a Windows build: the program's folder (the program and
+# the authors' tools beside it, the Qt libraries and plug-ins it loads, the compiler's
+# runtime, the demo test, the Russian Qt texts), that folder as a .zip, and the installer
+# vorpex-<version>-setup.exe.
 #   tools/windows-package.sh <windows build folder> <Windows Qt prefix>
 # Writes into <build>/package and prints the installer's path last.
 set -euo pipefail
@@ -18,8 +19,9 @@ stage="$out/vorpex"
 rm -rf "$out"
 mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" \
     "$stage/translations"
-cp "$build/bin/vorpex.exe" "$root/app/demo/vorpex.tst" "$stage/"
-x86_64-w64-mingw32-strip "$stage/vorpex.exe"  # the debugging data stays in the build
+cp "$build"/bin/vorpex{,-check,-convert}.exe "$root/app/demo/vorpex.tst" "$stage/"
+# The debugging data stays in the build.
+x86_64-w64-mingw32-strip "$stage"/vorpex{,-check,-convert}.exe
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ToolProcess.h"
 #include "tests/support/TempDir.h"
@@ -10,52 +11,58 @@
 namespace vorpex::authoring {
 namespace {
 
-ToolRun RunCheck(const std::string& arguments) {
+ToolRun RunCheck(const std::vector<std::string>& arguments) {
     return RunTool(VORPEX_CHECK_TOOL, arguments);
 }
 
 class CheckTool : public ::testing::Test {
   protected:
     std::string Write(const char* name, const std::string& bytes) {
-        return "'" + dir_.Write(name, bytes).string() + "'";
+        return Utf8Path(dir_.Write(name, bytes));
     }
     testing::TempDir dir_;
 };
 
 TEST_F(CheckTool, SoundTestIsZero) {
     const std::string file = Write("ok.tst", "Q\r\na\r\nb+\r\n");
-    const ToolRun run = RunCheck(file);
+    const ToolRun run = RunCheck({file});
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("кодировка Windows-1251; вопросов: 1, ответов: 2, замечаний: 0"),
-              std::string::npos)
-        << run.out;
+    EXPECT_EQ(run.out,
+              file + ": кодировка Windows-1251; вопросов: 1, ответов: 2, замечаний: 0" + kLineEnd);
 }
 
+// A file named in Cyrillic is found by its name and printed by it; what is printed is
+// UTF-8 text, whatever the system's code pages.
 TEST_F(CheckTool, FindingsAreFileLineMessageAndOne) {
-    const std::string file = dir_.Write("bad.tst", "Q\r\na\r\nb\r\n").string();
-    const ToolRun run = RunCheck("'" + file + "'");
+    const std::string file = Write("Тест по физике.tst", "Q\r\na\r\nb\r\n");
+    const ToolRun run = RunCheck({file});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out.rfind(file + ":1: ни один ответ не отмечен", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(file + ":1: ни один ответ не отмечен знаком «+»: верным считается " +
+                                "первый" + kLineEnd + file + ": кодировка",
+                            0),
+              0u)
+        << run.out;
 }
 
 TEST_F(CheckTool, AFileThatCannotBeReadIsTwoWithTheProgramsMessage) {
     const std::string ok = Write("ok.tst", "Q\r\na+\r\n");
-    const std::string missing = (dir_.Path() / "missing.tst").string();
-    const ToolRun run = RunCheck(ok + " '" + missing + "'");
+    const std::string missing = Utf8Path(dir_.Path() / u8"нет такого.tst");
+    const ToolRun run = RunCheck({ok, missing});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("Cannot open file " + missing), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(missing + ": Cannot open file " + missing), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("Всего: файлов: 1, вопросов: 1, ответов: 1, замечаний: 0"),
               std::string::npos)
         << run.out;
 }
 
 TEST_F(CheckTool, NoFileIsTwo) {
-    EXPECT_EQ(RunCheck("").status, 2);
-    EXPECT_EQ(RunCheck("--help").status, 0);
+    EXPECT_EQ(RunCheck({}).status, 2);
+    EXPECT_EQ(RunCheck({"--help"}).status, 0);
 }
 
 TEST_F(CheckTool, TheBundledDemoTestIsZero) {
-    const ToolRun run = RunCheck(std::string("'") + VORPEX_DEMO_TEST + "'");
+    const ToolRun run = RunCheck({VORPEX_DEMO_TEST});
     EXPECT_EQ(run.status, 0) << run.out;
 }
 

@@ -1,31 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vorpex::authoring {
 
 struct ToolRun {
-    std::string out;  // standard output and standard error together
+    std::string out;  // standard output and standard error together, the bytes as written
     int status;       // the exit status, -1 when it did not exit
 };
 
-// Runs one of the tools through the shell, as a user would, with the arguments as written.
-inline ToolRun RunTool(const char* tool, const std::string& arguments) {
-    const std::string command = std::string(tool) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{{}, -1};
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Runs one of the tools as a user would, each argument (UTF-8) given whole, with its output
+// going to a pipe, not a console.
+ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments);
+
+// A path as an argument, and as the tools print it: UTF-8.
+inline std::string Utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
+
+// How the tools end a line of their output when it goes to a file or a pipe: a text file
+// of the system's.
+#ifdef _WIN32
+inline constexpr const char* kLineEnd = "\r\n";
+#else
+inline constexpr const char* kLineEnd = "\n";
+#endif
 
 }  // namespace vorpex::authoring
