@@ -46,8 +46,25 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translation
     done
 } >"$out/uninstall-files.nsh"
 
+# The installer's version information is the program's own version resource, as the
+# build configured it (its fixed version and every text but the description).
+rc="$build/app/vorpex.rc"
+dotted() { sed -n "s/^ *$1 *\\([0-9]*\\), *\\([0-9]*\\), *\\([0-9]*\\), *\\([0-9]*\\) *\$/\\1.\\2.\\3.\\4/p" "$rc"; }
+file_version="$(dotted FILEVERSION)"
+product_version="$(dotted PRODUCTVERSION)"
+[ -n "$file_version" ] && [ -n "$product_version" ] || { echo "package: no version in $rc" >&2; exit 1; }
+{
+    printf 'VIProductVersion "%s"\nVIFileVersion "%s"\n' "$product_version" "$file_version"
+    # The resource's "" and NSIS's $ in a value come out as NSIS writes them.
+    sed -n 's/^ *VALUE "\([A-Za-z]*\)", "\(.*\)" *$/\1\t\2/p' "$rc" | while IFS=$'\t' read -r name value; do
+        [ "$name" != FileDescription ] || continue
+        value="${value//\$/\$\$}"
+        printf 'VIAddVersionKey /LANG=${LANG_RUSSIAN} "%s" "%s"\n' "$name" "${value//\"\"/\$\\\"}"
+    done
+} >"$out/version-info.nsh"
+
 (cd "$out" && zip -qr "vorpex-$version-windows.zip" vorpex)
 setup="$out/vorpex-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
     "$root/packaging/windows/vorpex.nsi" >&2
 echo "$setup"

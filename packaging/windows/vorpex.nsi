@@ -32,9 +32,7 @@ SetCompressor zlib  ; lzma takes minutes for a few per cent
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
-VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${APPNAME}"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
+!include "${STAGE}/../version-info.nsh"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка программы ${APPNAME}"
 
 ; The program is 64-bit: its keys go into the registry's 64-bit view, not WOW6432Node.
