@@ -9,6 +9,14 @@
 # VORPEX_WIN_BUILD_DIR (default build-windows) the project's Windows build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# Debian's Wine has no preloader to reserve the fixed addresses Wine needs (the shared user
+# data) before the loader's own libraries are placed; with address randomisation they now
+# and then collide and a start fails at once. Without it every start has the same layout.
+if [ -z "${VORPEX_WINE_FIXED_LAYOUT:-}" ]; then
+    export VORPEX_WINE_FIXED_LAYOUT=1
+    exec setarch "$(uname -m)" --addr-no-randomize "$here/test-windows.sh" "$@"
+fi
 root="$(cd "$here/.." && pwd)"
 build="${VORPEX_WIN_BUILD_DIR:-$root/build-windows}"
 cache="${VORPEX_CACHE_DIR:-$HOME/.cache/vorpex}"
