@@ -40,17 +40,8 @@ CheckMasks ScanCheckBlockBytewise(const char* p) {
 template <bool kCp1251>
 CheckMasks ScanCheckBlock(const char* p) {
 #if defined(VORPEX_SCAN_SSE2)
-    __m128i v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const auto join = [&](auto test) {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 4; ++i) {
-            bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(v[i])))}
-                    << (16 * i);
-        }
-        return bits;
-    };
+    const SseBlock block(p);
+    const auto join = [&block](auto test) { return block.Join(test); };
     const auto is = [](char c) {
         return [t = _mm_set1_epi8(c)](__m128i x) { return _mm_cmpeq_epi8(x, t); };
     };

@@ -16,6 +16,25 @@
 
 namespace vorpex {
 
+#if defined(VORPEX_SCAN_SSE2)
+// 64 bytes as four SSE2 lanes; Join gives one mask of a test on every lane, bit i for p[i].
+struct SseBlock {
+    __m128i v[4];
+    explicit SseBlock(const void* p) {
+        for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(static_cast<const __m128i*>(p) + i);
+    }
+    template <class Test>
+    std::uint64_t Join(Test test) const {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(v[i])))}
+                    << (16 * i);
+        }
+        return bits;
+    }
+};
+#endif
+
 // Where the bytes that matter to the line split sit in 64 bytes: bit i stands for p[i].
 struct BlockMasks {
     std::uint64_t cr = 0;

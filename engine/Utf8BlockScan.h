@@ -49,17 +49,9 @@ inline Utf8BlockMasks ScanUtf8BlockBytewise(const unsigned char* p) {
 
 inline Utf8BlockMasks ScanUtf8Block(const unsigned char* p) {
 #if defined(VORPEX_SCAN_SSE2)
-    __m128i v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const auto join = [&](auto test) {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 4; ++i) {
-            bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(v[i])))}
-                    << (16 * i);
-        }
-        return bits;
-    };
+    const SseBlock block(p);
+    const auto& v = block.v;
+    const auto join = [&block](auto test) { return block.Join(test); };
     Utf8BlockMasks m;
     m.high = join([](__m128i x) { return x; });
     const __m128i zero = _mm_setzero_si128();
