@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "CheckBlockScan.h"
+#include "StrayMark.h"
 #include "engine/LineMasks.h"
 
 namespace vorpex::authoring {
@@ -25,16 +26,6 @@ std::size_t Popcount(std::uint64_t bits) {
 
 std::uint64_t Below(unsigned bit) {
     return (std::uint64_t{1} << bit) - 1;
-}
-
-// Whether the line that ends at `end` in spaces or tabs has a mark just before them, as in
-// "4+ ", and not the doubled plus of "C++ ". A break or the text's start stops the walk
-// back, being neither a blank nor a plus.
-bool StrayMarkBefore(const char* text, std::size_t end) {
-    std::size_t kept = end;
-    while (kept != 0 && IsBlank(text[kept - 1])) --kept;
-    if (kept == 0 || text[kept - 1] != '+') return false;
-    return kept == 1 || text[kept - 2] != '+';
 }
 
 // Where the line that starts at `start` ends: its break, or the end of the text.
@@ -82,7 +73,7 @@ struct Pass {
         open = start < size;
         if (!open) return;
         const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(text, start, size);
-        textMarked = end != start && text[end - 1] == '+';
+        textMarked = end != start && text[end - 1] == kAnswerMark;
         // A blank text, whose answers are the next block's lines, or one of spaces.
         if (end == start || IsBlank(text[start])) look = true;
     }
@@ -138,7 +129,7 @@ struct Pass {
                 lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(pairs)))));
         }
         for (std::uint64_t b = ends64 & (m.blank << 1 | blankBefore); b != 0; b &= b - 1) {
-            if (StrayMarkBefore(text, at + static_cast<std::size_t>(std::countr_zero(b)))) {
+            if (EndsInStrayMark({text, at + static_cast<std::size_t>(std::countr_zero(b))})) {
                 touched = true;
             }
         }
@@ -166,8 +157,8 @@ struct Pass {
     void Finish() {
         if (size != 0 && text[size - 1] != '\r' && text[size - 1] != '\n') {
             ++ends;
-            if (text[size - 1] == '+') ++marks;
-            if (IsBlank(text[size - 1]) && StrayMarkBefore(text, size)) look = true;
+            if (text[size - 1] == kAnswerMark) ++marks;
+            if (IsBlank(text[size - 1]) && EndsInStrayMark({text, size})) look = true;
         }
         Close(false);
     }

@@ -7,18 +7,14 @@
 #include "AnswerMarkup.h"
 #include "CheckBlockScan.h"
 #include "QuestionScan.h"
+#include "StrayMark.h"
+#include "engine/AnswerMark.h"
 #include "engine/EncodingDetector.h"
 #include "engine/Utf8.h"
 
 namespace vorpex::authoring {
 
 namespace {
-
-constexpr char kMark = '+';
-
-bool IsMarked(std::string_view line) {
-    return !line.empty() && line.back() == kMark;
-}
 
 bool OnlySpaces(std::string_view line) {
     return !line.empty() && line.find_first_not_of(" \t") == std::string_view::npos;
@@ -213,16 +209,11 @@ class Checker {
     }
 
     void CheckAnswer(std::size_t a, std::string_view line, std::string_view full) {
-        // "C++ " is how a wrong answer C++ is written; "4+ " is a mark gone astray.
-        std::size_t kept = line.size();
-        while (kept != 0 && (line[kept - 1] == ' ' || line[kept - 1] == '\t')) --kept;
-        if (kept != 0 && kept < line.size() && line[kept - 1] == kMark &&
-            (kept == 1 || line[kept - 2] != kMark)) {
+        if (EndsInStrayMark(line)) {
             Add(a, "ответ кончается на «+» с пробелом или табуляцией: это не отметка");
         }
         if (full.find('<') == std::string_view::npos) return;
-        const std::string_view shown = IsMarked(line) ? line.substr(0, line.size() - 1) : line;
-        for (std::string& problem : MarkupProblems(shown)) Add(a, std::move(problem));
+        for (std::string& problem : MarkupProblems(ShownText(line))) Add(a, std::move(problem));
     }
 
     void CheckNul() {

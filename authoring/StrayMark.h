@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/AnswerMark.h"
+
+namespace vorpex::authoring {
+
+// "4+ " is a mark gone astray: the blanks after it keep the line unmarked. "C++ " is how a
+// wrong answer C++ is written, so a doubled plus is not one.
+inline bool EndsInStrayMark(std::string_view line) {
+    std::size_t kept = line.size();
+    while (kept != 0 && (line[kept - 1] == ' ' || line[kept - 1] == '\t')) --kept;
+    return kept != 0 && kept < line.size() && line[kept - 1] == kAnswerMark &&
+           (kept == 1 || line[kept - 2] != kAnswerMark);
+}
+
+}  // namespace vorpex::authoring
