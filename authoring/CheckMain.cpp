@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "TestChecker.h"
+#include "FileCheck.h"
 #include "ToolConsole.h"
 #include "engine/TestFileError.h"
-#include "engine/TestFileReader.h"
 #include "platform/CommandLine.h"
 
 namespace {
@@ -38,18 +36,14 @@ int main(int argc, char** argv) {
     std::size_t totalFindings = 0, totalQuestions = 0, totalAnswers = 0, checked = 0;
     for (const std::filesystem::path& file : files) {
         const std::string name = Printable(file);
-        vorpex::TestText text;
+        vorpex::authoring::CheckReport report;
         try {
-            text = vorpex::ReadTestFile(file);
+            report = vorpex::authoring::CheckTestFile(file);
         } catch (const vorpex::TestFileError& error) {
             Print(stderr, name + ": " + error.what() + "\n");
             unreadable = true;
             continue;
         }
-        std::error_code noSize;
-        const std::uintmax_t size = std::filesystem::file_size(file, noSize);
-        const vorpex::authoring::CheckReport report =
-            vorpex::authoring::CheckTest(text, noSize ? 0 : size);
         std::string out;
         for (const vorpex::authoring::Finding& f : report.findings) {
             out += name + ":" + std::to_string(f.line) + ": " + f.message + "\n";

@@ -28,16 +28,6 @@ std::uint64_t Below(unsigned bit) {
     return (std::uint64_t{1} << bit) - 1;
 }
 
-// Where the line that starts at `start` ends: its break, or the end of the text.
-std::size_t LineEnd(const char* text, std::size_t start, std::size_t size) {
-    for (std::size_t at = start; at < size; at += kBlock) {
-        const std::uint64_t breaks = BreakMask64(text + at);  // reads into the padding
-        if (breaks != 0)
-            return std::min(at + static_cast<std::size_t>(std::countr_zero(breaks)), size);
-    }
-    return size;
-}
-
 // A line at least this long has this many blocks in a row with no break in them.
 constexpr std::size_t kLongRun = (TestText::kMaxLineLength + 1) / kBlock - 2;
 
@@ -45,7 +35,9 @@ constexpr std::size_t kLongRun = (TestText::kMaxLineLength + 1) / kBlock - 2;
 // registers: one with line ends, none of them blank, nothing rare.
 struct Pass {
     const char* text;
-    std::size_t size;
+    std::size_t size;  // the bytes that may be read: the text's size, once it is whole
+    bool whole;
+    const MoreOfText* more;  // the rest of a text still being read
     QuestionScan* out;
     std::size_t lines = 0;     // line ends before the block
     std::size_t ends = 0;      // the question's line ends so far, its text's included
@@ -64,15 +56,34 @@ struct Pass {
     bool look = false;
     bool open = false;
 
+    void More() {
+        const TextSoFar now = (*more)(size);
+        text = now.bytes;
+        size = now.settled;
+        whole = now.whole;
+    }
+
+    // Where the line that starts at `start` ends: its break, or the end of the text.
+    std::size_t LineEnd(std::size_t start) {
+        for (std::size_t at = start;; at += kBlock) {
+            while (!whole && size < at + kBlock) More();
+            if (at >= size) return size;
+            const std::uint64_t breaks = BreakMask64(text + at);  // reads into the padding
+            if (breaks != 0)
+                return std::min(at + static_cast<std::size_t>(std::countr_zero(breaks)), size);
+        }
+    }
+
     // The question whose text starts at `start`, line `line`; `nextEnd` is where the next
     // line end in the block is, when there is one.
     void Open(std::size_t line, std::size_t start, std::size_t nextEnd) {
         textLine = line;
         ends = 0;
         marks = 0;
+        while (!whole && size <= start) More();
         open = start < size;
         if (!open) return;
-        const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(text, start, size);
+        const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(start);
         textMarked = end != start && text[end - 1] == kAnswerMark;
         // A blank text, whose answers are the next block's lines, or one of spaces.
         if (end == start || IsBlank(text[start])) look = true;
@@ -115,7 +126,8 @@ struct Pass {
     // question it touches is read closely.
     void Unusual(std::size_t at, const CheckMasks& m, std::uint64_t ends64, std::uint64_t blankEnds,
                  std::uint64_t marked) {
-        bool touched = m.rare != 0 || noBreaks >= kLongRun;
+        // An undefined byte is a finding of its line alone, told from the scan.
+        bool touched = (m.rare & ~m.undefined) != 0 || noBreaks >= kLongRun;
         for (std::uint64_t u = m.undefined; u != 0; u &= u - 1) {
             std::vector<std::size_t>& found = out->undefinedByteLines;
             const std::size_t line =
@@ -167,32 +179,45 @@ struct Pass {
 using ScanFn = CheckMasks (*)(const char*);
 
 template <ScanFn Scan>
-inline void ScanBlocks(Pass& pass, std::size_t size) {
+inline void ScanBlocks(Pass& pass) {
     Pass local = pass;
     std::size_t at = 0;
-    for (; size - at >= kBlock; at += kBlock) local.Block(at, Scan(local.text + at));
+    for (;;) {
+        // Until the text is whole a block waits for the next: a blank line at its end
+        // looks at the bytes after it.
+        const std::size_t stop =
+            local.whole ? local.size : local.size - std::min(local.size, kBlock);
+        if (at + kBlock <= stop) {
+            // A line end looked for may have brought more of the text, or all of it.
+            for (; at + kBlock <= stop; at += kBlock) local.Block(at, Scan(local.text + at));
+        } else if (local.whole) {
+            break;
+        } else {
+            local.More();
+        }
+    }
     // The last bytes, short of a block, from a copy with nothing after them.
-    if (at != size) {
+    if (at != local.size) {
         char last[kBlock] = {};
-        std::memcpy(last, local.text + at, size - at);
+        std::memcpy(last, local.text + at, local.size - at);
         local.Block(at, Scan(last));
     }
     pass = local;
 }
 
 template <bool kCp1251>
-void ScanBlocksDefault(Pass& pass, std::size_t size) {
-    ScanBlocks<ScanCheckBlock<kCp1251>>(pass, size);
+void ScanBlocksDefault(Pass& pass) {
+    ScanBlocks<ScanCheckBlock<kCp1251>>(pass);
 }
 
 #if defined(VORPEX_SCAN_AVX2)
 template <bool kCp1251>
-__attribute__((target("avx2"), flatten)) void ScanBlocksAvx2(Pass& pass, std::size_t size) {
-    ScanBlocks<ScanCheckBlockAvx2<kCp1251>>(pass, size);
+__attribute__((target("avx2"), flatten)) void ScanBlocksAvx2(Pass& pass) {
+    ScanBlocks<ScanCheckBlockAvx2<kCp1251>>(pass);
 }
 #endif
 
-using ScanBlocksFn = void (*)(Pass&, std::size_t);
+using ScanBlocksFn = void (*)(Pass&);
 
 ScanBlocksFn ChooseScanBlocks(bool cp1251) {
 #if defined(VORPEX_SCAN_AVX2)
@@ -203,17 +228,67 @@ ScanBlocksFn ChooseScanBlocks(bool cp1251) {
 
 }  // namespace
 
-QuestionScan ScanQuestions(const TestText& text) {
+namespace {
+
+QuestionScan Scan(Pass pass, bool cp1251) {
     QuestionScan scan;
-    const std::string_view bytes = text.Bytes();
-    if (bytes.empty()) return scan;
-    // The byte after the text is looked at where a break may be a CR LF: the padding.
-    static_assert(TestText::kPadding >= 1);
-    Pass pass{bytes.data(), bytes.size(), &scan};
+    pass.out = &scan;
+    if (pass.size == 0 && pass.whole) return scan;
     pass.Open(0, 0, 0);
-    ChooseScanBlocks(text.Encoding() == TextEncoding::Windows1251)(pass, bytes.size());
+    ChooseScanBlocks(cp1251)(pass);
     pass.Finish();
+    scan.lineEnds = pass.lines;
     return scan;
+}
+
+void AppendFrom(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
+                std::size_t offset) {
+    to.reserve(to.size() + from.size());
+    for (const std::size_t line : from) to.push_back(line + offset);
+}
+
+}  // namespace
+
+// A line's end is looked for 64 bytes at a time, and the byte after a break where it may
+// be a CR LF: into the padding.
+static_assert(TestText::kPadding >= kBlock);
+
+QuestionScan ScanQuestions(const TestText& text) {
+    const std::string_view bytes = text.Bytes();
+    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr},
+                text.Encoding() == TextEncoding::Windows1251);
+}
+
+std::size_t CutAfter(std::string_view text, std::size_t from) {
+    constexpr std::size_t kNear = std::size_t{1} << 20;
+    const std::size_t last =
+        from < text.size() - std::min(text.size(), kNear) ? from + kNear : text.size();
+    for (std::size_t at = std::max<std::size_t>(from, 2); at + 1 < last; ++at) {
+        at = text.find('\n', at);
+        if (at == std::string_view::npos || at + 1 >= last) break;
+        // The LF of a blank line: after an LF, or after a CR that follows one (a CR LF).
+        const bool blank = text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at - 2] == '\n');
+        if (blank && text[at + 1] != '\r' && text[at + 1] != '\n') return at + 1;
+    }
+    return text.size();
+}
+
+QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251) {
+    return Scan({rest.data(), rest.size(), true, nullptr, nullptr}, cp1251);
+}
+
+void Append(QuestionScan& before, QuestionScan after) {
+    const std::size_t offset = before.lineEnds;
+    AppendFrom(before.closeLook, after.closeLook, offset);
+    before.soundAnswers += after.soundAnswers;
+    AppendFrom(before.undefinedByteLines, after.undefinedByteLines, offset);
+    AppendFrom(before.lfCrLines, after.lfCrLines, offset);
+    before.lineEnds += after.lineEnds;
+}
+
+QuestionScan ScanQuestionsAsRead(const MoreOfText& more) {
+    const TextSoFar start = more(0);
+    return Scan({start.bytes, start.settled, start.whole, &more, nullptr}, true);
 }
 
 }  // namespace vorpex::authoring

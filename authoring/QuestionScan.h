@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/TestText.h"
@@ -15,15 +17,44 @@ struct QuestionScan {
     // The text lines of the questions to read closely, in order. A question is sound when
     // its text is there and starts with neither space nor tab, it has answers and exactly
     // one is marked, no answer ends in a mark with spaces after it, no line is longer than
-    // the limit, and no "<" or undefined byte stands in any 64 bytes it shares.
+    // the limit, and no "<" stands in any 64 bytes it shares.
     std::vector<std::size_t> closeLook;
     std::size_t soundAnswers = 0;  // the answers of all other questions
     // Windows-1251 only: the lines that hold the undefined byte, each once.
     std::vector<std::size_t> undefinedByteLines;
     // The line of each LF that is followed by a CR and is not part of a CR LF.
     std::vector<std::size_t> lfCrLines;
+    std::size_t lineEnds = 0;  // the breaks in the bytes scanned
 };
 
 QuestionScan ScanQuestions(const TestText& text);
+
+// Where a test can be cut in two for two scans at once, at `from` or after: the start of
+// a question that follows a blank line and is not itself a break, so that nothing the
+// scan looks for straddles the cut. `text.size()` when there is none within a megabyte.
+std::size_t CutAfter(std::string_view text, std::size_t from);
+
+// The pass over the bytes from such a cut to the end of the text (the padding after
+// them), lines counted from the cut.
+QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251);
+
+// Adds the scan of the bytes after a cut to the scan of those before it.
+void Append(QuestionScan& before, QuestionScan after);
+
+// A text still being read: its first `settled` bytes are final; all of them once it is
+// whole, with the padding after them.
+struct TextSoFar {
+    const char* bytes = nullptr;
+    std::size_t settled = 0;
+    bool whole = false;
+};
+
+// Blocks until more than `settled` bytes are settled or the text is whole, and tells what
+// there is then. Throws to give the scan up.
+using MoreOfText = std::function<TextSoFar(std::size_t settled)>;
+
+// The same pass over a text as it is read. The encoding is known only at the end, so the
+// undefined byte is looked for whatever it turns out to be.
+QuestionScan ScanQuestionsAsRead(const MoreOfText& more);
 
 }  // namespace vorpex::authoring

@@ -42,30 +42,30 @@ class Checker {
   public:
     Checker(const TestText& text, std::uint64_t fileSize) : text_(text), fileSize_(fileSize) {}
 
-    CheckReport Run(bool closely) {
+    // The plain walk without a scan, else the scan's questions to read closely.
+    CheckReport Run(const QuestionScan* scan) {
         report_.encoding = text_.Encoding();
         report_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
         if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
             Add(0, "файл пуст: в тесте один вопрос без текста");
         }
-        if (closely) {
+        if (scan == nullptr) {
             CheckEveryQuestion();
             CheckBytesOneByOne();
         } else {
-            const QuestionScan scan = ScanQuestions(text_);
             TestText::Cursor cursor = text_.LinesFrom(0);
             std::size_t at = 0;  // the cursor's line
-            for (const std::size_t j : scan.closeLook) {
+            for (const std::size_t j : scan->closeLook) {
                 if (at != j) {
                     cursor = text_.LinesFrom(j);
                     at = j;
                 }
                 CheckQuestion(cursor, at);
             }
-            report_.answers += scan.soundAnswers;
-            for (const std::size_t line : scan.undefinedByteLines) Add(line, kUndefinedByte);
+            report_.answers += scan->soundAnswers;
+            for (const std::size_t line : scan->undefinedByteLines) Add(line, kUndefinedByte);
             CheckUtf8AfterMark();
-            for (const std::size_t line : scan.lfCrLines) Add(line, kLfCr);
+            for (const std::size_t line : scan->lfCrLines) Add(line, kLfCr);
         }
         CheckNul();
         std::stable_sort(report_.findings.begin(), report_.findings.end(),
@@ -235,11 +235,16 @@ class Checker {
 }  // namespace
 
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize) {
-    return Checker(text, fileSize).Run(false);
+    const QuestionScan scan = ScanQuestions(text);
+    return Checker(text, fileSize).Run(&scan);
+}
+
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan) {
+    return Checker(text, fileSize).Run(&scan);
 }
 
 CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize) {
-    return Checker(text, fileSize).Run(true);
+    return Checker(text, fileSize).Run(nullptr);
 }
 
 }  // namespace vorpex::authoring

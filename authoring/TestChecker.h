@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QuestionScan.h"
 #include "engine/TestText.h"
 
 namespace vorpex::authoring {
@@ -26,6 +27,8 @@ struct CheckReport {
 // author probably meant. fileSize: the file's size in bytes, to tell whether anything
 // stands after a NUL.
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize);
+// The same, from the scan of the text already made (ScanQuestions of it, or as it was read).
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan);
 
 // The same, every question read line by line and every byte looked at: slow on a large
 // test, and the plain walk the fast one must agree with.

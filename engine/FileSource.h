@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ReadWatcher.h"
 #include "TestText.h"
 
 namespace vorpex {
@@ -28,7 +29,8 @@ std::unique_ptr<FileSource> OpenFileSource(const std::filesystem::path& path);
 
 // Reads the source to its end into a TestText, taking no more than capacity + 1 bytes
 // from it. Throws TestFileError "Text exceeds memo capacity" when the size it reports,
-// or what it turns out to hold, is more than capacity.
-TestText ReadFileSource(FileSource& file, std::size_t capacity);
+// or what it turns out to hold, is more than capacity. A watcher is told of the text as
+// it is read, and stopped before the bytes move (a file that grew) or the read fails.
+TestText ReadFileSource(FileSource& file, std::size_t capacity, ReadWatcher* watcher = nullptr);
 
 }  // namespace vorpex

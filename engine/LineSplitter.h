@@ -30,6 +30,10 @@ class LineSplitter {
     // A NUL byte was seen: nothing after it belongs to the text.
     bool Ended() const { return ended_; }
 
+    // The bytes taken so far, of which the first Settled() are surely the text's and final.
+    const char* Data() const { return buffer_.Data(); }
+    std::size_t Settled() const { return ended_ ? textEnd_ : split_; }
+
     // The text began with a UTF-8 byte-order mark, which was not fed.
     void MarkFound() { encoding_.MarkFound(); }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "ReadWatcher.h"
 #include "TestText.h"
 
 namespace vorpex {
@@ -15,7 +16,9 @@ inline constexpr std::size_t kTextCapacity = std::size_t{1} << 30;
 
 // Reads a test file whole. Throws TestFileError with "Cannot open file <path>" when it
 // is not a readable regular file, or "Text exceeds memo capacity" when it is larger
-// than capacity. Never blocks on FIFOs or devices.
-TestText ReadTestFile(const std::filesystem::path& path, std::size_t capacity = kTextCapacity);
+// than capacity. Never blocks on FIFOs or devices. A watcher follows the read as
+// ReadFileSource tells it.
+TestText ReadTestFile(const std::filesystem::path& path, std::size_t capacity = kTextCapacity,
+                      ReadWatcher* watcher = nullptr);
 
 }  // namespace vorpex

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The checker's fast pass against its plain walk: the same findings, the same counts.
+// The checker's fast pass, whole, cut in two or following a read on its own thread,
+// against its plain walk: the same findings, the same counts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
 #include "authoring/CheckBlockScan.h"
+#include "authoring/QuestionScan.h"
+#include "authoring/QuestionScanThread.h"
 #include "authoring/TestChecker.h"
+#include "engine/FileSource.h"
+#include "engine/TestFileError.h"
+#include "engine/TestFileReader.h"
+#include "tests/support/ScriptedSource.h"
 
 namespace vorpex::authoring {
 namespace {
@@ -64,10 +72,7 @@ std::string RandomText(std::mt19937& rng) {
     return text;
 }
 
-void ExpectSameReport(const std::string& bytes) {
-    const TestText text = TestText::FromBytes(bytes);
-    const CheckReport fast = CheckTest(text, bytes.size());
-    const CheckReport plain = CheckTestLineByLine(text, bytes.size());
+void ExpectSameReport(const CheckReport& plain, const CheckReport& fast) {
     EXPECT_EQ(fast.questions, plain.questions);
     EXPECT_EQ(fast.answers, plain.answers);
     EXPECT_EQ(fast.encoding, plain.encoding);
@@ -76,6 +81,11 @@ void ExpectSameReport(const std::string& bytes) {
         EXPECT_EQ(fast.findings[i].line, plain.findings[i].line) << i;
         EXPECT_EQ(fast.findings[i].message, plain.findings[i].message) << i;
     }
+}
+
+void ExpectSameReport(const std::string& bytes) {
+    const TestText text = TestText::FromBytes(bytes);
+    ExpectSameReport(CheckTestLineByLine(text, bytes.size()), CheckTest(text, bytes.size()));
 }
 
 TEST(QuestionScan, FindsWhatThePlainWalkFinds) {
@@ -97,6 +107,76 @@ TEST(QuestionScan, SoundQuestionsAtEveryPlace) {
         ExpectSameReport(lead + "R\r\nb\r\nc+\r\n\r\nS\r\nd+");
         ExpectSameReport(lead + "R+\r\nb\r\nc+\n\nS\rd+\r");
         ExpectSameReport(lead + "\r\n\r\nR\r\nc+ \r\n");
+    }
+}
+
+// Cut at every place a second scan may start, the two scans together find what one does.
+TEST(QuestionScan, TwoScansOnEitherSideOfACutFindWhatOneFinds) {
+    std::mt19937 rng(29);
+    int cuts = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string bytes = RandomText(rng);
+        const TestText text = TestText::FromBytes(bytes);
+        const std::string_view all = text.Bytes();
+        const CheckReport plain = CheckTestLineByLine(text, bytes.size());
+        for (std::size_t from = 0; from < all.size(); from = CutAfter(all, from + 1)) {
+            const std::size_t cut = CutAfter(all, from);
+            if (cut == all.size()) break;
+            ++cuts;
+            QuestionScan scan = ScanQuestionsAsRead([&](std::size_t) {
+                return TextSoFar{all.data(), cut, true};
+            });
+            Append(scan, ScanQuestionsFromCut(all.substr(cut), true));
+            if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", cut " << cut);
+            ExpectSameReport(plain, CheckTest(text, bytes.size(), scan));
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(cuts, 10000);  // the texts do have places to cut
+}
+
+// The scan on its own thread, following reads of every size, with the reading thread
+// taking the second half of what is left at the end, or not.
+TEST(QuestionScanThread, FindsWhatThePlainWalkFindsAsTheTextIsRead) {
+    std::mt19937 rng(31);
+    const std::size_t pieces[] = {1, 3, 64, 65, 200, 4097};
+    for (int round = 0; round < 3000; ++round) {
+        const std::string bytes = RandomText(rng);
+        const std::size_t piece = pieces[rng() % std::size(pieces)];
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", piece " << piece);
+        vorpex::testing::ScriptedSource source(bytes, bytes.size(), piece);
+        QuestionScanThread thread(rng() % 2 == 0 ? 0 : std::size_t{1} << 20);
+        const TestText text = ReadFileSource(source, kTextCapacity, &thread);
+        const std::optional<QuestionScan> scan = thread.Take(text);
+        ASSERT_TRUE(scan.has_value());
+        ExpectSameReport(CheckTestLineByLine(text, bytes.size()),
+                         CheckTest(text, bytes.size(), *scan));
+        if (HasFailure()) return;
+    }
+}
+
+// Stopped by a read that moves or drops the bytes, it has nothing to give, and a text it
+// did not follow is not taken for the one it did.
+TEST(QuestionScanThread, GivesNothingOnceStoppedOrForAnotherText) {
+    std::string bytes;
+    while (bytes.size() < 700 * 1024) bytes += "Q\r\na\r\nb+\r\n\r\n";
+    {
+        vorpex::testing::ScriptedSource grows(bytes, 1000, 4096);
+        QuestionScanThread thread;
+        const TestText text = ReadFileSource(grows, kTextCapacity, &thread);
+        EXPECT_FALSE(thread.Take(text).has_value());
+    }
+    {
+        vorpex::testing::ScriptedSource fails(bytes, bytes.size(), 4096, 300 * 1024);
+        QuestionScanThread thread;
+        EXPECT_THROW(ReadFileSource(fails, kTextCapacity, &thread), TestFileError);
+    }
+    {
+        vorpex::testing::ScriptedSource source(bytes, bytes.size(), 4096);
+        QuestionScanThread thread;
+        const TestText read = ReadFileSource(source, kTextCapacity, &thread);
+        EXPECT_FALSE(thread.Take(TestText::FromBytes(bytes)).has_value());
     }
 }
 

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LinesOf.h"
@@ -21,6 +23,7 @@
 #include "engine/TestFileReader.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/FileHold.h"
+#include "tests/support/ScriptedSource.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownMessage.h"
 
@@ -32,6 +35,7 @@ using testing::LinesOf;
 using testing::BytesReadSoFar;
 using testing::FileHold;
 using testing::ReferenceLines;
+using testing::ScriptedSource;
 using testing::TempDir;
 using testing::ThrownMessage;
 using Lines = std::vector<std::string>;
@@ -140,29 +144,6 @@ TEST_F(FileReader, ReadsAlongsideAnotherReader) {
     EXPECT_EQ(LinesOf(ReadTestFile(file)), (Lines{"q", "a+"}));
 }
 
-// A source whose content need not match the size it claims (a file that grows or
-// shrinks while it is read), handing out at most `piece` bytes per read.
-class ScriptedSource : public FileSource {
-  public:
-    ScriptedSource(std::string content, std::uint64_t claimedSize, std::size_t piece)
-        : content_(std::move(content)), claimed_(claimedSize), piece_(piece) {}
-
-    std::uint64_t Size() const override { return claimed_; }
-    std::size_t Read(char* to, std::size_t n) override {
-        n = std::min({n, piece_, content_.size() - delivered_});
-        std::memcpy(to, content_.data() + delivered_, n);
-        delivered_ += n;
-        return n;
-    }
-    std::size_t Delivered() const { return delivered_; }
-
-  private:
-    std::string content_;
-    std::uint64_t claimed_;
-    std::size_t piece_;
-    std::size_t delivered_ = 0;
-};
-
 TEST(FileReaderSource, ReadsAFileThatGrewOrShrank) {
     const std::string bytes = SampleTest(700 * 1024);
     for (std::uint64_t claimed : {std::uint64_t{0}, std::uint64_t{10}, std::uint64_t{1} << 20}) {
@@ -216,6 +197,83 @@ TEST(FileReaderSource, CountsTheMarkAgainstTheCapacity) {
     ScriptedSource source("\xEF\xBB\xBF", 3, 1);
     EXPECT_EQ(ThrownMessage<TestFileError>([&] { ReadFileSource(source, 2); }),
               "Text exceeds memo capacity");
+}
+
+// Keeps what it is told, and a copy of the bytes it is told are settled, to hold them to
+// the text the read ends with.
+class RecordingWatcher final : public ReadWatcher {
+  public:
+    void Settled(const char* text, std::size_t bytes) override {
+        EXPECT_FALSE(over_);
+        EXPECT_GE(bytes, seen_.size());
+        if (text_ != nullptr) {
+            EXPECT_EQ(text, text_) << "moved while watched";
+        }
+        text_ = text;
+        seen_.assign(text, bytes);
+        ++settled_;
+    }
+    void Finished(const char* text, std::size_t bytes) override {
+        EXPECT_FALSE(over_);
+        over_ = true;
+        finished_ = std::string_view(text, bytes);
+        EXPECT_TRUE(finished_.starts_with(seen_));
+    }
+    void Stop() override {
+        EXPECT_FALSE(over_);
+        over_ = true;
+        stopped_ = true;
+    }
+
+    const char* text_ = nullptr;
+    std::string seen_;
+    int settled_ = 0;
+    bool over_ = false;
+    bool stopped_ = false;
+    std::string_view finished_;
+};
+
+TEST(FileReaderWatch, TellsTheSettledBytesAndTheWholeText) {
+    const std::string bytes = SampleTest(300 * 1024) + '\0' + "after the NUL";
+    for (std::size_t piece : {1, 7, 4097, 1 << 20}) {
+        SCOPED_TRACE(piece);
+        ScriptedSource source(bytes, bytes.size(), piece);
+        RecordingWatcher watcher;
+        const TestText text = ReadFileSource(source, kTextCapacity, &watcher);
+        EXPECT_FALSE(watcher.stopped_);
+        EXPECT_GT(watcher.settled_, 0);
+        // Never a byte past the NUL, and the whole text in place, padding and all.
+        EXPECT_EQ(watcher.finished_.data(), text.Bytes().data());
+        EXPECT_EQ(watcher.finished_, text.Bytes());
+        EXPECT_EQ(watcher.finished_.size(), bytes.find('\0'));
+    }
+}
+
+// A watcher reads the bytes from another thread: it must be done with them before they
+// move to a bigger buffer or are dropped by a failed read.
+TEST(FileReaderWatch, StopsTheWatcherBeforeTheBytesMoveOrGo) {
+    const std::string bytes = SampleTest(600 * 1024);
+    constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+    struct Case {
+        const char* what;
+        std::uint64_t claimed;
+        std::size_t failAt;
+        std::size_t capacity;
+    } const cases[] = {
+        {"grew", 1000, kNever, kTextCapacity},
+        {"failed", bytes.size(), 300 * 1024, kTextCapacity},
+        {"over capacity", 1000, kNever, 500 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedSource source(bytes, c.claimed, 4096, c.failAt);
+        RecordingWatcher watcher;
+        try {
+            ReadFileSource(source, c.capacity, &watcher);
+        } catch (const TestFileError&) {
+        }
+        EXPECT_TRUE(watcher.stopped_);
+    }
 }
 
 }  // namespace

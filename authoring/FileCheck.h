@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+
+#include "TestChecker.h"
+
+namespace vorpex::authoring {
+
+// Reads the test at `path` as the program does and checks it; where there is a second
+// core, the scan follows the read on it. Throws TestFileError as ReadTestFile does.
+CheckReport CheckTestFile(const std::filesystem::path& path);
+
+}  // namespace vorpex::authoring
