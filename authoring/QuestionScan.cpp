@@ -277,7 +277,7 @@ QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251) {
     return Scan({rest.data(), rest.size(), true, nullptr, nullptr}, cp1251);
 }
 
-void Append(QuestionScan& before, QuestionScan after) {
+void Append(QuestionScan& before, const QuestionScan& after) {
     const std::size_t offset = before.lineEnds;
     AppendFrom(before.closeLook, after.closeLook, offset);
     before.soundAnswers += after.soundAnswers;

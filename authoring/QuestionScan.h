@@ -39,7 +39,7 @@ std::size_t CutAfter(std::string_view text, std::size_t from);
 QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251);
 
 // Adds the scan of the bytes after a cut to the scan of those before it.
-void Append(QuestionScan& before, QuestionScan after);
+void Append(QuestionScan& before, const QuestionScan& after);
 
 // A text still being read: its first `settled` bytes are final; all of them once it is
 // whole, with the padding after them.

@@ -76,7 +76,7 @@ std::optional<QuestionScan> QuestionScanThread::Take(const TestText& text) {
     if (stopped_ || !scan_ || !same) return std::nullopt;
     QuestionScan scan = std::move(*scan_);
     scan_.reset();
-    if (rest) Append(scan, std::move(*rest));
+    if (rest) Append(scan, *rest);
     if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
     return scan;
 }
