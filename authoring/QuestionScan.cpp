@@ -31,6 +31,11 @@ std::uint64_t Below(unsigned bit) {
 // A line at least this long has this many blocks in a row with no break in them.
 constexpr std::size_t kLongRun = (TestText::kMaxLineLength + 1) / kBlock - 2;
 
+// Out of line and given nothing of the pass, which then stays in registers.
+[[gnu::noinline]] TextSoFar MoreOf(const MoreOfText& more, std::size_t settled) {
+    return more(settled);
+}
+
 // The running state of the pass, a plain value so that the common block costs a few
 // registers: one with line ends, none of them blank, nothing rare.
 struct Pass {
@@ -57,7 +62,7 @@ struct Pass {
     bool open = false;
 
     void More() {
-        const TextSoFar now = (*more)(size);
+        const TextSoFar now = MoreOf(*more, size);
         text = now.bytes;
         size = now.settled;
         whole = now.whole;
@@ -80,7 +85,8 @@ struct Pass {
         textLine = line;
         ends = 0;
         marks = 0;
-        while (!whole && size <= start) More();
+        // Before the text is whole a block is scanned only with the next one settled, so
+        // a question's start is always there.
         open = start < size;
         if (!open) return;
         const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(start);
