@@ -44,6 +44,10 @@ struct Pass {
     bool whole;
     const MoreOfText* more;  // the rest of a text still being read
     QuestionScan* out;
+    // Past either, a question may be more than the answers list holds: its answers, and
+    // its bytes from its text to the end of its last answer.
+    std::size_t maxAnswers;
+    std::size_t maxBytes;
     std::size_t lines = 0;     // line ends before the block
     std::size_t ends = 0;      // the question's line ends so far, its text's included
     std::size_t marks = 0;     // its marked lines so far, its text's included
@@ -57,6 +61,7 @@ struct Pass {
     // The question being read: its text line, whether that is marked, whether to read it
     // closely, and whether there is one (not after a blank last line).
     std::size_t textLine = 0;
+    std::size_t textStart = 0;
     bool textMarked = false;
     bool look = false;
     bool open = false;
@@ -83,6 +88,7 @@ struct Pass {
     // line end in the block is, when there is one.
     void Open(std::size_t line, std::size_t start, std::size_t nextEnd) {
         textLine = line;
+        textStart = start;
         ends = 0;
         marks = 0;
         // Before the text is whole a block is scanned only with the next one settled, so
@@ -95,10 +101,12 @@ struct Pass {
         if (end == start || IsBlank(text[start])) look = true;
     }
 
-    void Close(bool byBlankLine) {
+    // The question ends at `end`: its blank line, or the end of the text.
+    void Close(bool byBlankLine, std::size_t end) {
         if (!open) return;
         const std::size_t answers = ends - 1 - (byBlankLine ? 1 : 0);
-        if (look || answers == 0 || marks - (textMarked ? 1 : 0) != 1) {
+        if (look || answers == 0 || marks - (textMarked ? 1 : 0) != 1 || answers > maxAnswers ||
+            end - textStart > maxBytes) {
             out->closeLook.push_back(textLine);
         } else {
             out->soundAnswers += answers;
@@ -159,8 +167,8 @@ struct Pass {
             ends += Popcount(rest & upTo);
             marks += Popcount(marked & rest & upTo);
             rest &= ~upTo;
-            Close(true);
             const std::size_t blankAt = at + static_cast<std::size_t>(std::countr_zero(blank));
+            Close(true, blankAt);
             look = touched;
             const std::uint64_t after = ends64 & ~upTo;
             Open(lines + Popcount(ends64 & upTo),
@@ -178,7 +186,7 @@ struct Pass {
             if (text[size - 1] == kAnswerMark) ++marks;
             if (IsBlank(text[size - 1]) && EndsInStrayMark({text, size})) look = true;
         }
-        Close(false);
+        Close(false, size);
     }
 };
 
@@ -236,9 +244,11 @@ ScanBlocksFn ChooseScanBlocks(bool cp1251) {
 
 namespace {
 
-QuestionScan Scan(Pass pass, bool cp1251) {
+QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits) {
     QuestionScan scan;
     pass.out = &scan;
+    pass.maxAnswers = static_cast<std::size_t>(limits.answers);
+    pass.maxBytes = static_cast<std::size_t>(limits.characters);  // no fewer than characters
     if (pass.size == 0 && pass.whole) return scan;
     pass.Open(0, 0, 0);
     ChooseScanBlocks(cp1251)(pass);
@@ -259,10 +269,10 @@ void AppendFrom(std::vector<std::size_t>& to, const std::vector<std::size_t>& fr
 // be a CR LF: into the padding.
 static_assert(TestText::kPadding >= kBlock);
 
-QuestionScan ScanQuestions(const TestText& text) {
+QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits) {
     const std::string_view bytes = text.Bytes();
-    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr},
-                text.Encoding() == TextEncoding::Windows1251);
+    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr, 0, 0},
+                text.Encoding() == TextEncoding::Windows1251, limits);
 }
 
 std::size_t CutAfter(std::string_view text, std::size_t from) {
@@ -279,8 +289,9 @@ std::size_t CutAfter(std::string_view text, std::size_t from) {
     return text.size();
 }
 
-QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251) {
-    return Scan({rest.data(), rest.size(), true, nullptr, nullptr}, cp1251);
+QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251,
+                                  const QuestionLimits& limits) {
+    return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0}, cp1251, limits);
 }
 
 void Append(QuestionScan& before, const QuestionScan& after) {
@@ -292,9 +303,9 @@ void Append(QuestionScan& before, const QuestionScan& after) {
     before.lineEnds += after.lineEnds;
 }
 
-QuestionScan ScanQuestionsAsRead(const MoreOfText& more) {
+QuestionScan ScanQuestionsAsRead(const MoreOfText& more, const QuestionLimits& limits) {
     const TextSoFar start = more(0);
-    return Scan({start.bytes, start.settled, start.whole, &more, nullptr}, true);
+    return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0}, true, limits);
 }
 
 }  // namespace vorpex::authoring

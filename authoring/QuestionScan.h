@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/QuestionLimits.h"
 #include "engine/TestText.h"
 
 namespace vorpex::authoring {
@@ -17,7 +18,8 @@ struct QuestionScan {
     // The text lines of the questions to read closely, in order. A question is sound when
     // its text is there and starts with neither space nor tab, it has answers and exactly
     // one is marked, no answer ends in a mark with spaces after it, no line is longer than
-    // the limit, and no "<" stands in any 64 bytes it shares.
+    // the limit, no "<" stands in any 64 bytes it shares, and it is well within the limits
+    // of what the answers list holds.
     std::vector<std::size_t> closeLook;
     std::size_t soundAnswers = 0;  // the answers of all other questions
     // Windows-1251 only: the lines that hold the undefined byte, each once.
@@ -27,7 +29,7 @@ struct QuestionScan {
     std::size_t lineEnds = 0;  // the breaks in the bytes scanned
 };
 
-QuestionScan ScanQuestions(const TestText& text);
+QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits = kAnswersListLimits);
 
 // Where a test can be cut in two for two scans at once, at `from` or after: the start of
 // a question that follows a blank line and is not itself a break, so that nothing the
@@ -36,7 +38,8 @@ std::size_t CutAfter(std::string_view text, std::size_t from);
 
 // The pass over the bytes from such a cut to the end of the text (the padding after
 // them), lines counted from the cut.
-QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251);
+QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251,
+                                  const QuestionLimits& limits = kAnswersListLimits);
 
 // Adds the scan of the bytes after a cut to the scan of those before it.
 void Append(QuestionScan& before, const QuestionScan& after);
@@ -55,6 +58,7 @@ using MoreOfText = std::function<TextSoFar(std::size_t settled)>;
 
 // The same pass over a text as it is read. The encoding is known only at the end, so the
 // undefined byte is looked for whatever it turns out to be.
-QuestionScan ScanQuestionsAsRead(const MoreOfText& more);
+QuestionScan ScanQuestionsAsRead(const MoreOfText& more,
+                                 const QuestionLimits& limits = kAnswersListLimits);
 
 }  // namespace vorpex::authoring

@@ -16,8 +16,8 @@ constexpr std::size_t kStep = std::size_t{256} << 10;
 
 }  // namespace
 
-QuestionScanThread::QuestionScanThread(std::size_t worthCutting)
-    : worthCutting_(worthCutting), thread_([this] { Run(); }) {}
+QuestionScanThread::QuestionScanThread(const QuestionLimits& limits, std::size_t worthCutting)
+    : limits_(limits), worthCutting_(worthCutting), thread_([this] { Run(); }) {}
 
 QuestionScanThread::~QuestionScanThread() {
     Stop();
@@ -65,7 +65,7 @@ std::optional<QuestionScan> QuestionScanThread::Take(const TestText& text) {
     std::optional<QuestionScan> rest;
     if (same && cut.settled < size_) {
         try {
-            rest = ScanQuestionsFromCut(text.Bytes().substr(cut.settled), true);
+            rest = ScanQuestionsFromCut(text.Bytes().substr(cut.settled), true, limits_);
         } catch (...) {
             Stop();  // the thread reads the text until it is done: it must be done first
             throw;
@@ -93,8 +93,8 @@ TextSoFar QuestionScanThread::WaitBeyond(std::size_t settled) {
 
 void QuestionScanThread::Run() {
     try {
-        QuestionScan scan =
-            ScanQuestionsAsRead([this](std::size_t settled) { return WaitBeyond(settled); });
+        QuestionScan scan = ScanQuestionsAsRead(
+            [this](std::size_t settled) { return WaitBeyond(settled); }, limits_);
         const std::lock_guard lock(mutex_);
         scan_ = std::move(scan);
     } catch (...) {

@@ -20,7 +20,8 @@ class QuestionScanThread final : public ReadWatcher {
   public:
     // Less than `worthCutting` bytes left to scan when the read ends are not worth a
     // second scan.
-    explicit QuestionScanThread(std::size_t worthCutting = std::size_t{1} << 20);
+    explicit QuestionScanThread(const QuestionLimits& limits = kAnswersListLimits,
+                                std::size_t worthCutting = std::size_t{1} << 20);
     QuestionScanThread(const QuestionScanThread&) = delete;
     QuestionScanThread& operator=(const QuestionScanThread&) = delete;
     ~QuestionScanThread() override;
@@ -42,6 +43,7 @@ class QuestionScanThread final : public ReadWatcher {
     TextSoFar text_;         // as the thread is to scan it: up to the cut, once whole
     std::size_t size_ = 0;   // the whole text's, once read
     std::size_t given_ = 0;  // the most the thread has been given to scan
+    const QuestionLimits limits_;
     const std::size_t worthCutting_;
     bool stopped_ = false;
     std::optional<QuestionScan> scan_;

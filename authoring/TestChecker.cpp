@@ -10,6 +10,7 @@
 #include "StrayMark.h"
 #include "engine/AnswerMark.h"
 #include "engine/EncodingDetector.h"
+#include "engine/QuestionLimits.h"
 #include "engine/Utf8.h"
 
 namespace vorpex::authoring {
@@ -40,7 +41,8 @@ const char* const kLfCr = "переводы строки LF CR читаются 
 
 class Checker {
   public:
-    Checker(const TestText& text, std::uint64_t fileSize) : text_(text), fileSize_(fileSize) {}
+    Checker(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits)
+        : text_(text), fileSize_(fileSize), limits_(limits) {}
 
     // The plain walk without a scan, else the scan's questions to read closely.
     CheckReport Run(const QuestionScan* scan) {
@@ -163,12 +165,14 @@ class Checker {
         std::size_t answers = 0;
         std::size_t marks = 0;
         std::size_t lastMark = 0;
+        std::int64_t characters = 0;
         while (!cursor.AtEnd()) {
             const std::size_t a = at++;
             const std::string_view full = cursor.NextFull();
             if (full.empty()) break;
             const std::string_view line = Cut(a, full);
             ++answers;
+            characters += ShownCharacters(line, text_.Encoding());
             if (IsMarked(line)) {
                 ++marks;
                 lastMark = a;
@@ -178,6 +182,9 @@ class Checker {
             CheckLine(a, full);
         }
         report_.answers += answers;
+        const std::string past =
+            PastLimits(static_cast<std::int64_t>(answers), characters, limits_);
+        if (!past.empty()) Add(j, "вопрос нельзя показать: " + past);
 
         if (question.empty()) {
             if (j == 0) {
@@ -228,23 +235,26 @@ class Checker {
 
     const TestText& text_;
     std::uint64_t fileSize_;
+    QuestionLimits limits_;
     std::size_t linesChecked_ = 0;
     CheckReport report_;
 };
 
 }  // namespace
 
-CheckReport CheckTest(const TestText& text, std::uint64_t fileSize) {
-    const QuestionScan scan = ScanQuestions(text);
-    return Checker(text, fileSize).Run(&scan);
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits) {
+    const QuestionScan scan = ScanQuestions(text, limits);
+    return Checker(text, fileSize, limits).Run(&scan);
 }
 
-CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan) {
-    return Checker(text, fileSize).Run(&scan);
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
+                      const QuestionLimits& limits) {
+    return Checker(text, fileSize, limits).Run(&scan);
 }
 
-CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize) {
-    return Checker(text, fileSize).Run(nullptr);
+CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
+                                const QuestionLimits& limits) {
+    return Checker(text, fileSize, limits).Run(nullptr);
 }
 
 }  // namespace vorpex::authoring

@@ -26,12 +26,17 @@ struct CheckReport {
 // Everything in a test, read as the program reads it, that will not come out as its
 // author probably meant. fileSize: the file's size in bytes, to tell whether anything
 // stands after a NUL.
-CheckReport CheckTest(const TestText& text, std::uint64_t fileSize);
-// The same, from the scan of the text already made (ScanQuestions of it, or as it was read).
-CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan);
+// limits: what the window holds of one question.
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize,
+                      const QuestionLimits& limits = kAnswersListLimits);
+// The same, from the scan of the text already made with the same limits (ScanQuestions of
+// it, or as it was read).
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
+                      const QuestionLimits& limits = kAnswersListLimits);
 
 // The same, every question read line by line and every byte looked at: slow on a large
 // test, and the plain walk the fast one must agree with.
-CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize);
+CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
+                                const QuestionLimits& limits = kAnswersListLimits);
 
 }  // namespace vorpex::authoring

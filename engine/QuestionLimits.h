@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "TestText.h"
 
@@ -16,6 +18,18 @@ struct QuestionLimits {
     // Of the shown answers together, in UTF-16 code units once decoded.
     std::int64_t characters = std::numeric_limits<std::int64_t>::max();
 };
+
+// What the answers list holds of one question: beyond it the list would refuse more
+// answers rather than run the program out of memory. Far beyond any real test: a million
+// answers of a hundred characters each take a tenth of it.
+inline constexpr QuestionLimits kAnswersListLimits{10'000'000, std::int64_t{192} << 20};
+
+// The characters the window holds of an answer's line as read: UTF-16 units once decoded.
+std::int64_t ShownCharacters(std::string_view line, TextEncoding encoding);
+
+// Why a question with so many answers and characters is past the limits, in the words
+// that follow "Вопрос N нельзя показать: "; empty when it is within them.
+std::string PastLimits(std::int64_t answers, std::int64_t characters, const QuestionLimits& limits);
 
 // A question the window cannot hold; what() is the text the error box shows (UTF-8).
 class QuestionTooLargeError : public std::runtime_error {

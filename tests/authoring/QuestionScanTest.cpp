@@ -83,9 +83,17 @@ void ExpectSameReport(const CheckReport& plain, const CheckReport& fast) {
     }
 }
 
-void ExpectSameReport(const std::string& bytes) {
+void ExpectSameReport(const std::string& bytes, const QuestionLimits& limits = kAnswersListLimits) {
     const TestText text = TestText::FromBytes(bytes);
-    ExpectSameReport(CheckTestLineByLine(text, bytes.size()), CheckTest(text, bytes.size()));
+    ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits),
+                     CheckTest(text, bytes.size(), limits));
+}
+
+// The window's limits, and some that the random texts' questions pass now and then.
+const QuestionLimits kSomeLimits[] = {kAnswersListLimits, {3, 1000}, {100, 12}, {1, 0}};
+
+QuestionLimits SomeLimits(std::mt19937& rng) {
+    return kSomeLimits[rng() % std::size(kSomeLimits)];
 }
 
 TEST(QuestionScan, FindsWhatThePlainWalkFinds) {
@@ -93,7 +101,7 @@ TEST(QuestionScan, FindsWhatThePlainWalkFinds) {
     for (int round = 0; round < 20000; ++round) {
         const std::string bytes = RandomText(rng);
         SCOPED_TRACE(round);
-        ExpectSameReport(bytes);
+        ExpectSameReport(bytes, SomeLimits(rng));
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
@@ -118,18 +126,21 @@ TEST(QuestionScan, TwoScansOnEitherSideOfACutFindWhatOneFinds) {
         const std::string bytes = RandomText(rng);
         const TestText text = TestText::FromBytes(bytes);
         const std::string_view all = text.Bytes();
-        const CheckReport plain = CheckTestLineByLine(text, bytes.size());
+        const QuestionLimits limits = SomeLimits(rng);
+        const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits);
         for (std::size_t from = 0; from < all.size(); from = CutAfter(all, from + 1)) {
             const std::size_t cut = CutAfter(all, from);
             if (cut == all.size()) break;
             ++cuts;
-            QuestionScan scan = ScanQuestionsAsRead([&](std::size_t) {
-                return TextSoFar{all.data(), cut, true};
-            });
-            Append(scan, ScanQuestionsFromCut(all.substr(cut), true));
+            QuestionScan scan = ScanQuestionsAsRead(
+                [&](std::size_t) {
+                    return TextSoFar{all.data(), cut, true};
+                },
+                limits);
+            Append(scan, ScanQuestionsFromCut(all.substr(cut), true, limits));
             if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
             SCOPED_TRACE(::testing::Message() << "round " << round << ", cut " << cut);
-            ExpectSameReport(plain, CheckTest(text, bytes.size(), scan));
+            ExpectSameReport(plain, CheckTest(text, bytes.size(), scan, limits));
             if (HasFailure()) return;
         }
     }
@@ -146,12 +157,13 @@ TEST(QuestionScanThread, FindsWhatThePlainWalkFindsAsTheTextIsRead) {
         const std::size_t piece = pieces[rng() % std::size(pieces)];
         SCOPED_TRACE(::testing::Message() << "round " << round << ", piece " << piece);
         vorpex::testing::ScriptedSource source(bytes, bytes.size(), piece);
-        QuestionScanThread thread(rng() % 2 == 0 ? 0 : std::size_t{1} << 20);
+        const QuestionLimits limits = SomeLimits(rng);
+        QuestionScanThread thread(limits, rng() % 2 == 0 ? 0 : std::size_t{1} << 20);
         const TestText text = ReadFileSource(source, kTextCapacity, &thread);
         const std::optional<QuestionScan> scan = thread.Take(text);
         ASSERT_TRUE(scan.has_value());
-        ExpectSameReport(CheckTestLineByLine(text, bytes.size()),
-                         CheckTest(text, bytes.size(), *scan));
+        ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits),
+                         CheckTest(text, bytes.size(), *scan, limits));
         if (HasFailure()) return;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "authoring/TestChecker.h"
+#include "engine/QuestionLimits.h"
 #include "engine/TestFileReader.h"
 #include "tests/support/Cp1251.h"
 
@@ -96,6 +97,26 @@ TEST(TestChecker, LongUtf8LinesCountInCharacters) {
     for (int i = 0; i < 4096; ++i) ya += "\xD1\x8F";
     EXPECT_EQ(Check("Q\r\n" + ya + "x\r\nb+\r\n").findings.size(), 1u);  // 4,097 characters
     EXPECT_TRUE(Check("Q\r\n" + ya + "\r\nb+\r\n").findings.empty());
+}
+
+// A question the window would refuse to show is told at its text, with the window's reason;
+// characters are counted as shown, in UTF-16 units and without the mark.
+TEST(TestChecker, AQuestionPastWhatTheWindowHolds) {
+    const auto findings = [](const std::string& bytes, QuestionLimits limits) {
+        std::vector<std::string> told;
+        for (const Finding& f :
+             CheckTest(TestText::FromBytes(bytes), bytes.size(), limits).findings)
+            told.push_back(std::to_string(f.line) + ": " + f.message);
+        return told;
+    };
+    using Told = std::vector<std::string>;
+    const std::string three = "Q\r\na+\r\nb\r\nc\r\n\r\nR\r\nx+";
+    EXPECT_EQ(findings(three, {2, 100}), Told{"1: вопрос нельзя показать: в нём больше 2 ответов"});
+    EXPECT_EQ(findings(three, {3, 100}), Told{});
+    const std::string ya = "\xEF\xBB\xBFQ\r\n\xD1\x8F\xD1\x8F\xD1\x8F+\r\n\xD1\x8F\xD1\x8F";
+    EXPECT_EQ(findings(ya, {10, 4}),
+              Told{"1: вопрос нельзя показать: в его ответах больше 4 знаков"});
+    EXPECT_EQ(findings(ya, {10, 5}), Told{});
 }
 
 // Several findings come out in line order, each once, even where blocks overlap.

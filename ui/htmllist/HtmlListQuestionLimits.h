@@ -3,14 +3,15 @@
 
 #include <QtGlobal>
 
+#include "engine/QuestionLimits.h"
+
 namespace vorpex::ui {
 
-// What one question may hold: beyond these the list refuses more answers rather than run
-// the program out of memory. Far beyond any real test: a million answers of a hundred
-// characters each take a tenth of them. Characters are those of the QStrings added.
+// What one question may hold, the run's measure of it (the checker's too): beyond these
+// the list refuses more answers. Characters are those of the QStrings added.
 struct HtmlListQuestionLimits {
-    qint64 rows = 10'000'000;
-    qint64 characters = qint64{192} << 20;
+    qint64 rows = kAnswersListLimits.answers;
+    qint64 characters = kAnswersListLimits.characters;
 };
 
 }  // namespace vorpex::ui
