@@ -61,6 +61,33 @@ TEST_F(CheckTool, NoFileIsTwo) {
     EXPECT_EQ(RunCheck({"--help"}).status, 0);
 }
 
+// Megabytes, scanned as they are read (and the rest in two halves when the read ends
+// before the scan): findings all through come out at their lines, once each.
+TEST_F(CheckTool, ALargeTestIsCheckedWhole) {
+    std::string bytes;
+    std::vector<std::size_t> expected;
+    std::size_t line = 1;
+    for (int q = 0; bytes.size() < (std::size_t{6} << 20); ++q) {
+        const bool unmarked = q % 9973 == 17;
+        if (unmarked) expected.push_back(line);
+        bytes += "Question " + std::to_string(q) + "\r\nfirst answer\r\nsecond answer" +
+                 (unmarked ? "" : "+") + "\r\nthird answer\r\n\r\n";
+        line += 5;
+    }
+    const std::string file = Write("large.tst", bytes);
+    const ToolRun run = RunCheck({file});
+    EXPECT_EQ(run.status, 1);
+    std::string told;
+    for (const std::size_t at : expected) {
+        told += file + ":" + std::to_string(at) +
+                ": ни один ответ не отмечен знаком «+»: верным считается первый" + kLineEnd;
+    }
+    EXPECT_EQ(run.out.substr(0, told.size()), told);
+    EXPECT_NE(run.out.find(", замечаний: " + std::to_string(expected.size()) + kLineEnd),
+              std::string::npos)
+        << run.out.substr(told.size());
+}
+
 TEST_F(CheckTool, TheBundledDemoTestIsZero) {
     const ToolRun run = RunCheck({VORPEX_DEMO_TEST});
     EXPECT_EQ(run.status, 0) << run.out;
