@@ -39,6 +39,7 @@ packages=(
     nsis
     zip
     unzip
+    python3
 )
 "$here/install-missing.sh" windows "${packages[@]}"
 
