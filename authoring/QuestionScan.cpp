@@ -303,6 +303,15 @@ void Append(QuestionScan& before, const QuestionScan& after) {
     before.lineEnds += after.lineEnds;
 }
 
+QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut,
+                                const QuestionLimits& limits) {
+    const std::string_view all = text.Bytes();
+    const bool cp1251 = text.Encoding() == TextEncoding::Windows1251;
+    QuestionScan scan = Scan({all.data(), cut, true, nullptr, nullptr, 0, 0}, cp1251, limits);
+    Append(scan, ScanQuestionsFromCut(all.substr(cut), cp1251, limits));
+    return scan;
+}
+
 QuestionScan ScanQuestionsAsRead(const MoreOfText& more, const QuestionLimits& limits) {
     const TextSoFar start = more(0);
     return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0}, true, limits);

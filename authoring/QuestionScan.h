@@ -44,6 +44,11 @@ QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251,
 // Adds the scan of the bytes after a cut to the scan of those before it.
 void Append(QuestionScan& before, const QuestionScan& after);
 
+// The pass over a whole text in two, on either side of a cut CutAfter gave, joined: what
+// the scan's thread and the reading thread find between them.
+QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut,
+                                const QuestionLimits& limits = kAnswersListLimits);
+
 // A text still being read: its first `settled` bytes are final; all of them once it is
 // whole, with the padding after them.
 struct TextSoFar {

@@ -54,13 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view all = text.Bytes();
     const std::size_t cut = CutAfter(all, from % (all.size() + 1));
     if (cut == all.size()) return 0;
-    QuestionScan scan = ScanQuestionsAsRead(
-        [&](std::size_t) {
-            return TextSoFar{all.data(), cut, true};
-        },
-        limits);
-    Append(scan, ScanQuestionsFromCut(all.substr(cut), true, limits));
-    if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
-    ExpectSame(plain, CheckTest(text, bytes.size(), scan, limits), "the scan cut in two");
+    ExpectSame(plain, CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits), limits),
+               "the scan cut in two");
     return 0;
 }

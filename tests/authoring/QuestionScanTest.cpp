@@ -132,15 +132,9 @@ TEST(QuestionScan, TwoScansOnEitherSideOfACutFindWhatOneFinds) {
             const std::size_t cut = CutAfter(all, from);
             if (cut == all.size()) break;
             ++cuts;
-            QuestionScan scan = ScanQuestionsAsRead(
-                [&](std::size_t) {
-                    return TextSoFar{all.data(), cut, true};
-                },
-                limits);
-            Append(scan, ScanQuestionsFromCut(all.substr(cut), true, limits));
-            if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
             SCOPED_TRACE(::testing::Message() << "round " << round << ", cut " << cut);
-            ExpectSameReport(plain, CheckTest(text, bytes.size(), scan, limits));
+            ExpectSameReport(plain, CheckTest(text, bytes.size(),
+                                              ScanQuestionsInTwo(text, cut, limits), limits));
             if (HasFailure()) return;
         }
     }

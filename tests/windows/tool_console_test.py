@@ -149,24 +149,20 @@ def main():
                                           r"замечаний: 0", line) is not None,
             ]),
         ]
+        out = os.path.join(folder, "out.txt")
         for what, test, status, matches in cases:
             command = [wine, tool, test]
-            code, received = run_in_terminal(command)
-            try:
-                lines = screen(received)
-            except ValueError as error:
-                print(f"{what} in a terminal: {error}: {received!r}", file=sys.stderr)
-                ok = False
-                continue
-            ok &= check(f"{what} in a terminal", (code, lines), status, matches)
-            code, data = run_to_file(command, os.path.join(folder, "out.txt"))
-            try:
-                lines = file_lines(data)
-            except ValueError as error:
-                print(f"{what} to a file: {error}", file=sys.stderr)
-                ok = False
-                continue
-            ok &= check(f"{what} to a file", (code, lines), status, matches)
+            ways = (("in a terminal", lambda: run_in_terminal(command), screen),
+                    ("to a file", lambda: run_to_file(command, out), file_lines))
+            for where, run, read in ways:
+                code, received = run()
+                try:
+                    lines = read(received)
+                except ValueError as error:
+                    print(f"{what} {where}: {error}: {received!r}", file=sys.stderr)
+                    ok = False
+                    continue
+                ok &= check(f"{what} {where}", (code, lines), status, matches)
     print("tool console: " + ("the terminal and the file get the text" if ok else "FAILED"))
     return 0 if ok else 1
 
