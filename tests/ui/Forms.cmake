@@ -23,7 +23,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
     target_sources(vorpex_ui_tests PRIVATE HostileFilesTest.cpp)
 endif()
 target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui vorpex_test_support_qt Qt6::Test
-    GTest::gtest_main)
+    vorpex_gtest_main)
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
@@ -34,7 +34,7 @@ add_executable(vorpex_dialog_desktop_tests
     MainWindowFixture.cpp
     OpenDialogTest.cpp)
 target_link_libraries(vorpex_dialog_desktop_tests PRIVATE vorpex_ui vorpex_test_support_qt
-    Qt6::Test GTest::gtest_main)
+    Qt6::Test vorpex_gtest_main)
 gtest_discover_tests(vorpex_dialog_desktop_tests TEST_PREFIX "desktop."
     PROPERTIES LABELS desktop
     DISCOVERY_TIMEOUT 30)
@@ -50,7 +50,7 @@ if(NOT WIN32)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
     target_link_libraries(vorpex_dialog_frame_tests PRIVATE vorpex_ui vorpex_test_support_qt
-        Qt6::Test PkgConfig::XCB GTest::gtest_main)
+        Qt6::Test PkgConfig::XCB vorpex_gtest_main)
     gtest_discover_tests(vorpex_dialog_frame_tests TEST_PREFIX "desktop."
         PROPERTIES LABELS desktop-each-wm
         DISCOVERY_TIMEOUT 30)
