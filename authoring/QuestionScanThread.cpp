@@ -63,7 +63,7 @@ std::optional<QuestionScan> QuestionScanThread::Take(const TestText& text) {
         same = cut.whole && cut.bytes == text.Bytes().data() && size_ == text.Bytes().size();
     }
     std::optional<QuestionScan> rest;
-    if (same && cut.settled < size_) {
+    if (same && cut.settled < text.Bytes().size()) {
         try {
             rest = ScanQuestionsFromCut(text.Bytes().substr(cut.settled), true, limits_);
         } catch (...) {

@@ -165,14 +165,14 @@ class Checker {
         std::size_t answers = 0;
         std::size_t marks = 0;
         std::size_t lastMark = 0;
-        std::int64_t characters = 0;
+        std::int64_t bytes = 0;  // of the answers as read: never fewer than their characters
         while (!cursor.AtEnd()) {
             const std::size_t a = at++;
             const std::string_view full = cursor.NextFull();
             if (full.empty()) break;
             const std::string_view line = Cut(a, full);
             ++answers;
-            characters += ShownCharacters(line, text_.Encoding());
+            bytes += static_cast<std::int64_t>(line.size());
             if (IsMarked(line)) {
                 ++marks;
                 lastMark = a;
@@ -182,6 +182,8 @@ class Checker {
             CheckLine(a, full);
         }
         report_.answers += answers;
+        const std::int64_t characters =
+            bytes > limits_.characters ? AnswerCharacters(j, answers) : bytes;
         const std::string past =
             PastLimits(static_cast<std::int64_t>(answers), characters, limits_);
         if (!past.empty()) Add(j, "вопрос нельзя показать: " + past);
@@ -208,6 +210,16 @@ class Checker {
                        ")");
         }
         return false;
+    }
+
+    // The characters the window shows of the answers of the question at line j.
+    std::int64_t AnswerCharacters(std::size_t j, std::size_t answers) const {
+        TestText::Cursor cursor = text_.LinesFrom(j + 1);
+        std::int64_t characters = 0;
+        for (std::size_t a = 0; a < answers; ++a) {
+            characters += ShownCharacters(cursor.Next(), text_.Encoding());
+        }
+        return characters;
     }
 
     // The line as the program reads it.
