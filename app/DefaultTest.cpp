@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DefaultTest.h"
+#include "app/DefaultTest.h"
 
 #include <system_error>
 
-#include "platform/HiddenEntry.h"
+#include "platform/files/HiddenEntry.h"
 
 namespace vorpex::app {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowStartup.h"
+#include "app/MainWindowStartup.h"
 
 #include <system_error>
 #include <utility>
 
-#include "DefaultTest.h"
-#include "WindowPlacement.h"
-#include "platform/CurrentFolder.h"
+#include "app/DefaultTest.h"
+#include "app/WindowPlacement.h"
+#include "platform/files/CurrentFolder.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::app {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/RegIniFile.h"
-#include "platform/RegistryStore.h"
+#include "platform/settings/RegIniFile.h"
+#include "platform/settings/RegistryStore.h"
 #include "ui/MainFormHooks.h"
 
 namespace vorpex::app {

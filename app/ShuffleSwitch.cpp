@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ShuffleSwitch.h"
+#include "app/ShuffleSwitch.h"
 
 #include <algorithm>
 

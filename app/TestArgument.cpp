@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestArgument.h"
+#include "app/TestArgument.h"
 
-#include "ShuffleSwitch.h"
+#include "app/ShuffleSwitch.h"
 
 namespace vorpex::app {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/RegIniFile.h"
+#include "platform/settings/RegIniFile.h"
 #include "ui/MainWindowSizes.h"
 
 namespace vorpex::app {

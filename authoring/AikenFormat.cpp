@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AikenFormat.h"
+#include "authoring/AikenFormat.h"
 
-#include "HtmlText.h"
-#include "TextLines.h"
+#include "authoring/HtmlText.h"
+#include "authoring/TextLines.h"
 
 namespace vorpex::authoring {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnswerMarkup.h"
+#include "authoring/AnswerMarkup.h"
 
 #include <algorithm>
 #include <cctype>

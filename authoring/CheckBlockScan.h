@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/ByteScan.h"
+#include "engine/text/ByteScan.h"
 
 namespace vorpex::authoring {
 

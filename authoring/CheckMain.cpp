@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FileCheck.h"
-#include "ToolConsole.h"
-#include "engine/TestFileError.h"
-#include "platform/CommandLine.h"
+#include "authoring/FileCheck.h"
+#include "authoring/ToolConsole.h"
+#include "engine/file/TestFileError.h"
+#include "platform/cmdline/CommandLine.h"
 
 namespace {
 

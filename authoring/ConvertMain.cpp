@@ -10,15 +10,15 @@
 #include <system_error>
 #include <vector>
 
-#include "AikenFormat.h"
-#include "GiftFormat.h"
-#include "ToolConsole.h"
-#include "TstFormat.h"
-#include "engine/Cp1251Text.h"
-#include "engine/EncodingDetector.h"
-#include "engine/TestFileError.h"
-#include "engine/TestFileReader.h"
-#include "platform/CommandLine.h"
+#include "authoring/AikenFormat.h"
+#include "authoring/GiftFormat.h"
+#include "authoring/ToolConsole.h"
+#include "authoring/TstFormat.h"
+#include "engine/file/TestFileError.h"
+#include "engine/file/TestFileReader.h"
+#include "engine/text/Cp1251Text.h"
+#include "engine/text/EncodingDetector.h"
+#include "platform/cmdline/CommandLine.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileCheck.h"
+#include "authoring/FileCheck.h"
 
 #include <cstdint>
 #include <optional>
 #include <system_error>
 #include <thread>
 
-#include "QuestionScanThread.h"
-#include "engine/TestFileReader.h"
+#include "authoring/QuestionScanThread.h"
+#include "engine/file/TestFileReader.h"
 
 namespace vorpex::authoring {
 

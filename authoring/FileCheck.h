@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "TestChecker.h"
+#include "authoring/TestChecker.h"
 
 namespace vorpex::authoring {
 

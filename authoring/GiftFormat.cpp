@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GiftFormat.h"
+#include "authoring/GiftFormat.h"
 
 #include <optional>
 
-#include "HtmlText.h"
-#include "TextLines.h"
+#include "authoring/HtmlText.h"
+#include "authoring/TextLines.h"
 
 namespace vorpex::authoring {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Question.h"
+#include "authoring/Question.h"
 
 namespace vorpex::authoring {
 

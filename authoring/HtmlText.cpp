@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HtmlText.h"
+#include "authoring/HtmlText.h"
 
 #include <cstdlib>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace vorpex::authoring {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuestionScan.h"
+#include "authoring/QuestionScan.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "CheckBlockScan.h"
-#include "StrayMark.h"
-#include "engine/LineMasks.h"
+#include "authoring/CheckBlockScan.h"
+#include "authoring/StrayMark.h"
+#include "engine/text/LineMasks.h"
 
 namespace vorpex::authoring {
 

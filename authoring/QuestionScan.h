@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/QuestionLimits.h"
-#include "engine/TestText.h"
+#include "engine/file/TestText.h"
+#include "engine/run/QuestionLimits.h"
 
 namespace vorpex::authoring {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuestionScanThread.h"
+#include "authoring/QuestionScanThread.h"
 
 #include <algorithm>
 #include <utility>

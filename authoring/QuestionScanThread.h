@@ -7,9 +7,9 @@
 #include <optional>
 #include <thread>
 
-#include "QuestionScan.h"
-#include "engine/ReadWatcher.h"
-#include "engine/TestText.h"
+#include "authoring/QuestionScan.h"
+#include "engine/file/ReadWatcher.h"
+#include "engine/file/TestText.h"
 
 namespace vorpex::authoring {
 

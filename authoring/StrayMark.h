@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/AnswerMark.h"
+#include "engine/run/AnswerMark.h"
 
 namespace vorpex::authoring {
 

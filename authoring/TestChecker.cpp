@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestChecker.h"
+#include "authoring/TestChecker.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "AnswerMarkup.h"
-#include "CheckBlockScan.h"
-#include "QuestionScan.h"
-#include "StrayMark.h"
-#include "engine/AnswerMark.h"
-#include "engine/EncodingDetector.h"
-#include "engine/QuestionLimits.h"
-#include "engine/Utf8.h"
+#include "authoring/AnswerMarkup.h"
+#include "authoring/CheckBlockScan.h"
+#include "authoring/QuestionScan.h"
+#include "authoring/StrayMark.h"
+#include "engine/run/AnswerMark.h"
+#include "engine/run/QuestionLimits.h"
+#include "engine/text/EncodingDetector.h"
+#include "engine/text/Utf8.h"
 
 namespace vorpex::authoring {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "QuestionScan.h"
-#include "engine/TestText.h"
+#include "authoring/QuestionScan.h"
+#include "engine/file/TestText.h"
 
 namespace vorpex::authoring {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ToolConsole.h"
+#include "authoring/ToolConsole.h"
 
 namespace vorpex::authoring {
 

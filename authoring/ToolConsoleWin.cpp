@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ToolConsole.h"
+#include "authoring/ToolConsole.h"
 
 namespace vorpex::authoring {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TstFormat.h"
+#include "authoring/TstFormat.h"
 
-#include "HtmlText.h"
-#include "engine/Cp1251Text.h"
-#include "engine/Utf8.h"
+#include "authoring/HtmlText.h"
+#include "engine/text/Cp1251Text.h"
+#include "engine/text/Utf8.h"
 
 namespace vorpex::authoring {
 

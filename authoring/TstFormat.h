@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Question.h"
-#include "engine/TestText.h"
+#include "authoring/Question.h"
+#include "engine/file/TestText.h"
 
 namespace vorpex::authoring {
 

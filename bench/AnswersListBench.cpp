@@ -17,9 +17,9 @@
 #include <string>
 #include <system_error>
 
-#include "TestGenerator.h"
-#include "WindowBench.h"
-#include "platform/LinkOpener.h"
+#include "bench/TestGenerator.h"
+#include "bench/WindowBench.h"
+#include "platform/desktop/LinkOpener.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 #include "ui/htmllist/HtmlListBox.h"

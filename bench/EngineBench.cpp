@@ -11,10 +11,10 @@
 #include <string>
 #include <system_error>
 
-#include "NoOpEffects.h"
-#include "TestGenerator.h"
-#include "engine/TestFileReader.h"
-#include "engine/TestRun.h"
+#include "bench/NoOpEffects.h"
+#include "bench/TestGenerator.h"
+#include "engine/file/TestFileReader.h"
+#include "engine/run/TestRun.h"
 
 namespace vorpex::bench {
 namespace {

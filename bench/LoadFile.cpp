@@ -17,8 +17,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/RawBuffer.h"
-#include "engine/TestFileReader.h"
+#include "engine/file/TestFileReader.h"
+#include "engine/storage/RawBuffer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <exception>
 #include <string>
 
-#include "TestGenerator.h"
+#include "bench/TestGenerator.h"
 
 namespace {
 

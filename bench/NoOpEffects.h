@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TestEffects.h"
+#include "engine/run/TestEffects.h"
 
 namespace vorpex::bench {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <system_error>
 
-#include "SettingsFiles.h"
 #include "app/WindowPlacement.h"
-#include "platform/FileRegistryStore.h"
-#include "platform/PlatformError.h"
+#include "bench/SettingsFiles.h"
+#include "platform/settings/FileRegistryStore.h"
+#include "platform/settings/PlatformError.h"
 
 namespace vorpex::bench {
 namespace {

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "SettingsFiles.h"
 #include "app/WindowPlacement.h"
-#include "platform/FileRegistryStore.h"
-#include "platform/PlatformError.h"
+#include "bench/SettingsFiles.h"
+#include "platform/settings/FileRegistryStore.h"
+#include "platform/settings/PlatformError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsFiles.h"
+#include "bench/SettingsFiles.h"
 
-#include "platform/FileRegistryStore.h"
+#include "platform/settings/FileRegistryStore.h"
 
 namespace vorpex::bench {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestGenerator.h"
+#include "bench/TestGenerator.h"
 
 #include <fstream>
 #include <random>

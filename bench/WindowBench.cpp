@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowBench.h"
+#include "bench/WindowBench.h"
 
 #include <benchmark/benchmark.h>
 

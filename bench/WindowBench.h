@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 
 namespace vorpex::bench {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "TestGenerator.h"
-#include "WindowBench.h"
+#include "bench/TestGenerator.h"
+#include "bench/WindowBench.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::bench {

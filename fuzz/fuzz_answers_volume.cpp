@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 #include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListModel.h"
 

@@ -10,7 +10,7 @@
 
 #include "authoring/QuestionScan.h"
 #include "authoring/TestChecker.h"
-#include "engine/QuestionLimits.h"
+#include "engine/run/QuestionLimits.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/WindowsCommandLine.h"
+#include "platform/cmdline/WindowsCommandLine.h"
 
 namespace {
 

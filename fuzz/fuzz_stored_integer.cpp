@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/StoredInteger.h"
+#include "platform/settings/StoredInteger.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/TestRun.h"
+#include "engine/run/TestRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Cp1251.h"
 
-#include "engine/Cp1251.h"
+#include "engine/text/Cp1251.h"
 
 namespace vorpex::ui {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "engine/TextEncoding.h"
+#include "engine/text/TextEncoding.h"
 
 namespace vorpex::ui {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/HiddenEntry.h"
-#include "platform/NativePath.h"
+#include "platform/files/HiddenEntry.h"
+#include "platform/files/NativePath.h"
 #include "ui/OpenDialogNames.h"
 
 namespace vorpex::ui {

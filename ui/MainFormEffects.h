@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TestEffects.h"
+#include "engine/run/TestEffects.h"
 
 class QLabel;
 

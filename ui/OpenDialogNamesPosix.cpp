@@ -3,7 +3,7 @@
 #include <QDir>
 #include <string>
 
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 #include "ui/Cp1251.h"
 #include "ui/OpenDialogNames.h"
 

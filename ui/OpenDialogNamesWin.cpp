@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 #include "ui/OpenDialogNames.h"
 
 namespace vorpex::ui {

@@ -17,9 +17,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/CurrentFolder.h"
-#include "platform/LinkOpener.h"
-#include "platform/NativePath.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/files/CurrentFolder.h"
+#include "platform/files/NativePath.h"
 #include "ui/BuildSettings.h"
 #include "ui/ErrorBox.h"
 #include "ui/EtchedLine.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/TestRun.h"
+#include "engine/run/TestRun.h"
 #include "ui/MainFormEffects.h"
 #include "ui/MainWindowSizes.h"
 #include "ui/OuterGeometry.h"

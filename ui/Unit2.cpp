@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "platform/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 #include "ui/BuildSettings.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"

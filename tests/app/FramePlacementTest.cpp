@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "StartupFixture.h"
+#include "tests/app/StartupFixture.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/Unit1.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartupFixture.h"
+#include "tests/app/StartupFixture.h"
 
 #include <QDir>
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/MainWindowStartup.h"
-#include "platform/FileRegistryStore.h"
+#include "platform/settings/FileRegistryStore.h"
 #include "tests/support/qt/DialogDriver.h"
 #include "tests/support/qt/Printers.h"
 #include "tests/support/qt/RecordingLinks.h"

@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "StartupFixture.h"
 #include "app/MainWindowStartup.h"
-#include "platform/FileRegistryStore.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
+#include "platform/settings/FileRegistryStore.h"
+#include "tests/app/StartupFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileHold.h"
 #include "tests/support/qt/Cp1251.h"

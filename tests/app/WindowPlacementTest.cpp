@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/WindowPlacement.h"
-#include "platform/FileRegistryStore.h"
-#include "platform/PlatformError.h"
+#include "platform/settings/FileRegistryStore.h"
+#include "platform/settings/PlatformError.h"
 #include "tests/support/RecordingRegistryStore.h"
 #include "tests/support/ThrownMessage.h"
 #include "tests/support/qt/FileBytes.h"

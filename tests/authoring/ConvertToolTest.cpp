@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolProcess.h"
+#include "tests/authoring/ToolProcess.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 

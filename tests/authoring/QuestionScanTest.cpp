@@ -11,9 +11,9 @@
 #include "authoring/QuestionScan.h"
 #include "authoring/QuestionScanThread.h"
 #include "authoring/TestChecker.h"
-#include "engine/FileSource.h"
-#include "engine/TestFileError.h"
-#include "engine/TestFileReader.h"
+#include "engine/file/FileSource.h"
+#include "engine/file/TestFileError.h"
+#include "engine/file/TestFileReader.h"
 #include "tests/support/ScriptedSource.h"
 
 namespace vorpex::authoring {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "authoring/TestChecker.h"
-#include "engine/QuestionLimits.h"
-#include "engine/TestFileReader.h"
+#include "engine/file/TestFileReader.h"
+#include "engine/run/QuestionLimits.h"
 #include "tests/support/Cp1251.h"
 
 namespace vorpex::authoring {

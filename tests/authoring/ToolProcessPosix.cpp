@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "ToolProcess.h"
+#include "tests/authoring/ToolProcess.h"
 
 namespace vorpex::authoring {
 

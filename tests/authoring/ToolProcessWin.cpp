@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
-#include "ToolProcess.h"
+#include "tests/authoring/ToolProcess.h"
 
 namespace vorpex::authoring {
 

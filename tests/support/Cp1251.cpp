@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "engine/Cp1251.h"
+#include "engine/text/Cp1251.h"
 
 namespace vorpex::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/RegistryStore.h"
+#include "platform/settings/RegistryStore.h"
 
 namespace vorpex::testing {
 

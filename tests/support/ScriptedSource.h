@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/FileErrors.h"
-#include "engine/FileSource.h"
+#include "engine/file/FileErrors.h"
+#include "engine/file/FileSource.h"
 
 namespace vorpex::testing {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
-#include "X11Properties.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "tests/ui/X11Properties.h"
 #include "ui/OpenTestDialog.h"
 
 namespace vorpex::ui::testing {

@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QPushButton>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Fonts.h"
 
 namespace vorpex::ui::testing {

@@ -24,12 +24,12 @@
 #include <random>
 #include <thread>
 
-#include "MainWindowFixture.h"
-#include "engine/TestFileError.h"
-#include "engine/TestFileReader.h"
+#include "engine/file/TestFileError.h"
+#include "engine/file/TestFileReader.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/WithoutFileOverride.h"
 #include "tests/support/qt/FileBytes.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 #include "ui/htmllist/HtmlListModel.h"

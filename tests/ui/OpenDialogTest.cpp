@@ -14,9 +14,9 @@
 #include <QWindow>
 #include <filesystem>
 
-#include "MainWindowFixture.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 #include "tests/support/FileBytes.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vorpex::ui::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "MainWindowFixture.h"
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 

@@ -2,7 +2,7 @@
 // What a screen reader finds in the windows: names, roles and the actions it can take.
 #include <QAccessible>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/BuildSettings.h"
 #include "ui/PictureButton.h"
 

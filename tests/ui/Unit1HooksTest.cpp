@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/MainFormHooks.h"
 
 namespace vorpex::ui::testing {

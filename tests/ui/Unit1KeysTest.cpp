@@ -2,7 +2,7 @@
 // The main window from the keyboard, and its link picture.
 #include <QTest>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/BuildSettings.h"
 #include "ui/LinkLabel.h"
 #include "ui/OpenTestDialog.h"

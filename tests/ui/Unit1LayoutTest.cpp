@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Picture.h"
 #include "ui/PictureButton.h"
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/OpenTestDialog.h"
 
 namespace vorpex::ui::testing {

@@ -3,7 +3,7 @@
 // the results page.
 #include <QPalette>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vorpex::ui::testing {
 namespace {

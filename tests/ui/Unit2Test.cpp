@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/BuildSettings.h"
 #include "ui/LinkLabel.h"
 #include "ui/Unit2.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "X11Properties.h"
+#include "tests/ui/X11Properties.h"
 
 #include <xcb/xcb.h>
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/CommandLine.h"
-#include "platform/ShowRequest.h"
+#include "platform/cmdline/CommandLine.h"
+#include "platform/desktop/ShowRequest.h"
 
 namespace {
 

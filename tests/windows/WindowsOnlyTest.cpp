@@ -15,8 +15,8 @@
 
 #include "app/DefaultTest.h"
 #include "app/MainWindowStartup.h"
-#include "platform/SessionEnd.h"
-#include "platform/UserRegistryStore.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/settings/UserRegistryStore.h"
 #include "tests/support/qt/Application.h"
 #include "tests/support/qt/DialogDriver.h"
 #include "tests/support/qt/RecordingLinks.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 #include "ui/htmllist/HtmlListDelegate.h"
 #include "ui/htmllist/HtmlListDocument.h"
 #include "ui/htmllist/HtmlListLinks.h"

@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "engine/QuestionLimits.h"
+#include "engine/run/QuestionLimits.h"
 
 namespace vorpex::ui {
 

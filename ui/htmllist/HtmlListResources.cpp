@@ -10,8 +10,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "engine/FileSource.h"
-#include "platform/NativePath.h"
+#include "engine/file/FileSource.h"
+#include "platform/files/NativePath.h"
 #include "ui/htmllist/HtmlListLinks.h"
 
 namespace vorpex::ui {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/qt/FileBytes.h"
 
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 
 namespace vorpex::testing {
 

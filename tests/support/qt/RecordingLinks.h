@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 
 namespace vorpex::testing {
 

@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 #include "tests/support/qt/FileBytes.h"
 
 namespace vorpex::testing {

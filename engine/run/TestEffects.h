@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/text/TextEncoding.h"
+
+namespace vorpex {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class Page { Questions = 0, Results = 1 };
+
+// Everything the test run does to the window goes through here, so the run can be
+// driven and watched without a screen. All texts are bytes in the encoding of the loaded
+// test (Windows-1251 until a test says otherwise): test lines as they stand in the file
+// and the program's own texts alike.
+class TestEffects {
+  public:
+    virtual ~TestEffects() = default;
+
+    // Comes first in every load: the texts that follow are in this encoding.
+    virtual void SetTextEncoding(TextEncoding encoding) = 0;
+
+    virtual void SetQuestionText(std::string_view text) = 0;  // Qsten
+    virtual void SetStatus(std::string_view text) = 0;        // progress line
+
+    virtual void ClearShownAnswers() = 0;  // ListBox1
+    virtual void AddShownAnswer(std::string_view text) = 0;
+    virtual bool IsShownAnswerSelected(int position) = 0;
+
+    virtual void ClearRawAnswers() = 0;  // ListBox2
+    virtual void AddRawAnswer(std::string_view line) = 0;
+
+    // The last-question flag is the disabled state of "Новый тест": read it back
+    // from the button so the two can never drift apart.
+    virtual bool IsNewTestEnabled() = 0;
+    virtual void SetNewTestEnabled(bool enabled) = 0;
+    virtual void SetNextEnabled(bool enabled) = 0;
+    virtual void ShowPage(Page page) = 0;
+
+    virtual void ClearWrongAnswers() = 0;  // TForm3's list
+    virtual void AddWrongAnswer(std::string_view text) = 0;
+    virtual void ShowWrongAnswerDialog() = 0;  // modal: returns when closed
+
+    virtual std::string FirstCommandLineArgument() = 0;
+
+    virtual void SetLabelCount(std::string_view text) = 0;
+    virtual void SetLabelOtvet(std::string_view text) = 0;
+    virtual void SetLabelError(std::string_view text) = 0;
+    virtual void SetGrade(std::string_view text, Rgb colour) = 0;  // Ocenka
+};
+
+}  // namespace vorpex
