@@ -40,6 +40,8 @@ packages=(
     lintian
     inotify-tools
     file
+    dbus-daemon
+    at-spi2-core
 )
 
 "$root/tools/install-missing.sh" setup "${packages[@]}"

@@ -27,6 +27,7 @@ add_library(vorpex_ui STATIC
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
     Unit3.cpp Unit3.h
+    WindowAccessible.cpp WindowAccessible.h
     NativeFrame.h
     WindowFrame.cpp WindowFrame.h
 )

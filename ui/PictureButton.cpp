@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "ui/FocusFrame.h"
 #include "ui/LinkAccessible.h"
 
 namespace vorpex::ui {
@@ -16,8 +15,9 @@ PictureButton::PictureButton(const QString& resource, const QString& accessibleN
     setAccessibleDescription(address);
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);
-    // Tab reaches it; a mouse click does not take the focus away from the answers.
-    setFocusPolicy(Qt::TabFocus);
+    // Not a tab stop (the window has four); a reader reaches it as a link and presses it
+    // through its action, and a click does not take the focus away from the answers.
+    setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());
 }
 
@@ -28,7 +28,6 @@ QSize PictureButton::sizeHint() const {
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     picture_.Draw(painter, rect());
-    if (hasFocus()) PaintFocusFrame(painter, *this);
 }
 
 }  // namespace vorpex::ui

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuestionLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
-
-#include "ui/FocusFrame.h"
 
 namespace vorpex::ui {
 
@@ -17,19 +16,21 @@ QuestionLabel::QuestionLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-// A QLabel that can take the focus also keeps its text as a rich-text document, laid out
-// at each change and when polished. This one draws itself and has nothing to select, so
-// the document is never built: it costs the first screen more than drawing the text.
 void QuestionLabel::SetText(const QString& text) {
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
     setText(text);
-    setFocusPolicy(policy);
-    setAccessibleName(WithoutMnemonics(text));
+    // A reader hears of every new question, also one worded as the last.
+    const QString name = WithoutMnemonics(text);
+    if (accessibleName() != name) {
+        setAccessibleName(name);
+    } else {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool QuestionLabel::event(QEvent* event) {
-    // QLabel's own handling of a polish is only to build the document.
+    // QLabel's own handling of a polish is only to build a rich-text document, which this
+    // label never needs: it draws itself and has nothing to select.
     if (event->type() == QEvent::Polish) {
         return QFrame::event(event);  // NOLINT(bugprone-parent-virtual-call): skips QLabel's
     }
@@ -62,7 +63,6 @@ void QuestionLabel::paintEvent(QPaintEvent*) {
     }
     style()->drawItemText(&painter, area, kFlags | Qt::AlignVCenter, palette(), isEnabled(), text(),
                           foregroundRole());
-    if (hasFocus()) PaintFocusFrame(painter, *this);
 }
 
 }  // namespace vorpex::ui

@@ -31,6 +31,7 @@
 #include "ui/QuestionLabel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/WindowAccessible.h"
 #include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListQuestionLimits.h"
 
@@ -79,6 +80,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
     setWindowIcon(ProgramIcon());
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    MakeAccessibleWindow(*this);
 
     BuildHeader();
     Bevel1 = new EtchedLine(EtchedLine::Edge::Top, this);
@@ -91,8 +93,6 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     setTabOrder(Button2, NewTest);
     setTabOrder(NewTest, Next);
     setTabOrder(Next, ListBox1);
-    setTabOrder(ListBox1, Image3);
-    setTabOrder(Image3, Qsten);
     Button2->setFocus();
 
     // A plain window has no default button of its own: Enter presses the button that has
@@ -135,7 +135,6 @@ void TForm1::BuildHeader() {
     Qsten = new QuestionLabel(Panel2);
     Qsten->setObjectName(QStringLiteral("Qsten"));
     Qsten->setFont(Verdana13(true));
-    Qsten->setFocusPolicy(Qt::TabFocus);  // so a screen reader can be taken to it
     Qsten->SetText(QStringLiteral("Откройте файл теста!"));
 
     // Lies over the lower part of the logo.
@@ -218,6 +217,7 @@ void TForm1::LoadTest(const QString& fileName) {
 }
 
 void TForm1::LoadTest(const std::filesystem::path& file) {
+    const HtmlListBox::CurrentHold questionFirst(*ListBox1);
     run_.LoadTest(file);
 }
 
@@ -261,7 +261,10 @@ bool TForm1::ConfirmNewTest() {
 }
 
 void TForm1::NextClick() {
-    RunHandler([this] { run_.NextClick(); });
+    RunHandler([this] {
+        const HtmlListBox::CurrentHold questionFirst(*ListBox1);
+        run_.NextClick();
+    });
 }
 
 void TForm1::Button2Click() {

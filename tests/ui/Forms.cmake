@@ -55,3 +55,17 @@ if(NOT WIN32)
         PROPERTIES LABELS desktop-each-wm
         DISCOVERY_TIMEOUT 30)
 endif()
+
+# What a screen reader hears, with the desktop's accessibility bus answering (Linux only:
+# the bus is AT-SPI's).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    add_executable(vorpex_reader_desktop_tests
+        MainWindowFixture.cpp
+        ScreenReaderTest.cpp)
+    target_link_libraries(vorpex_reader_desktop_tests PRIVATE vorpex_ui
+        vorpex_test_support_qt Qt6::Test vorpex_gtest_main)
+    add_test(NAME desktop.ScreenReader
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reader-session.sh
+            $<TARGET_FILE:vorpex_reader_desktop_tests>)
+    set_tests_properties(desktop.ScreenReader PROPERTIES LABELS desktop)
+endif()

@@ -132,16 +132,15 @@ TEST_F(QuestionLabelLook, ATooTallQuestionIsCutEquallyAboveAndBelow) {
 }
 
 // Qt keeps a second, rich-text copy of a focusable label's text; this one draws itself.
-TEST(QuestionLabel, TakesTheFocusWithoutATextDocument) {
+TEST(QuestionLabel, IsNoTabStopAndBuildsNoTextDocument) {
     testing::App();
     QWidget window;
     auto* label = new QuestionLabel(&window);
-    label->setFocusPolicy(Qt::TabFocus);
     label->SetText("First question?");
     window.show();
     label->SetText("Second question?");
     EXPECT_TRUE(label->findChildren<QObject*>().isEmpty());
-    EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(label->text(), QStringLiteral("Second question?"));
 }
 

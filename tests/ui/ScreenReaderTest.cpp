@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows: names, roles and the actions it can take.
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <vector>
 
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/BuildSettings.h"
@@ -27,6 +30,83 @@ class ScreenReaderTest : public MainWindowTest {
         actions->doAction(QAccessibleActionInterface::pressAction());
     }
 };
+
+// What a reader hears, in order, while it listens: each event with its object's name then.
+class Heard {
+  public:
+    struct Event {
+        QAccessible::Event type;
+        QString object, item;
+    };
+    Heard() {
+        // Qt tells a reader anything only once the desktop's accessibility bus has
+        // answered; the reader lane runs one (tests/ui/reader-session.sh).
+        QElapsedTimer waited;
+        waited.start();
+        while (!QAccessible::isActive() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        heard_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Hear);
+    }
+    ~Heard() {
+        QAccessible::installUpdateHandler(previous_);
+        heard_ = nullptr;
+    }
+    // Whether anything can be heard here; only the reader lane must have it.
+    static bool Listening() { return QAccessible::isActive(); }
+    static bool MustListen() { return qEnvironmentVariableIsSet("VORPEX_READER_LANE"); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+    // The first event of that type on that object, or -1.
+    int First(QAccessible::Event type, const QString& object) const {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].type == type && events[i].object == object) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    std::vector<Event> events;
+
+  private:
+    static void Hear(QAccessibleEvent* event) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(event->object());
+        QAccessibleInterface* item = event->child() >= 0 ? event->accessibleInterface() : nullptr;
+        if (object == nullptr) return;
+        heard_->events.push_back({event->type(), object->text(QAccessible::Name),
+                                  item != nullptr ? item->text(QAccessible::Name) : QString()});
+    }
+    static inline Heard* heard_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(ScreenReaderTest, TheMainWindowIsAFrame) {
+    Create();
+    EXPECT_EQ(Accessible(*form).role(), QAccessible::Window);
+    EXPECT_EQ(Name(*form), form->windowTitle());
+}
+
+TEST_F(ScreenReaderTest, TheNewQuestionIsHeardBeforeTheFocusLandsOnAnAnswer) {
+    Create("/not");
+    LoadTest(kThreeQuestions);
+    for (const char* question : {"Второй?", "Третий?"}) {
+        SCOPED_TRACE(question);
+        Pick(1);
+        Heard heard;
+        if (!Heard::Listening()) {
+            ASSERT_FALSE(Heard::MustListen()) << "no accessibility bus answered";
+            GTEST_SKIP() << "no accessibility bus: run by the desktop lane";
+        }
+        PressKey(Qt::Key_Return);
+        // Only the list with the focus tells of its keyboard item.
+        EXPECT_EQ(heard.First(QAccessible::Focus, QStringLiteral("Правильный ответ")), -1);
+        const int named = heard.First(QAccessible::NameChanged, QString::fromUtf8(question));
+        const int focused = heard.First(QAccessible::Focus, QStringLiteral("Варианты ответа"));
+        ASSERT_GE(named, 0);
+        ASSERT_GE(focused, 0);
+        EXPECT_LT(named, focused);
+        EXPECT_EQ(heard.events[static_cast<std::size_t>(focused)].item, QStringLiteral("да"));
+    }
+}
 
 TEST_F(ScreenReaderTest, TheListsAreNamed) {
     Create();

@@ -25,13 +25,18 @@ TEST_F(KeysTest, FocusStartsOnAboutSoEnterOpensIt) {
     EXPECT_EQ(opened, QStringLiteral("О программе..."));
 }
 
-TEST_F(KeysTest, TabGoesAboutNewTestNextAnswers) {
+TEST_F(KeysTest, TabGoesRoundAboutNewTestNextAnswersAndNothingElse) {
     Create();
     LoadTest(kTwoQuestions);
     AboutButton().setFocus();
-    const QWidget* expected[] = {&NewTestButton(), &NextButton(), &Answers()};
-    for (const QWidget* next : expected) {
+    const QWidget* forward[] = {&NewTestButton(), &NextButton(), &Answers(), &AboutButton()};
+    for (const QWidget* next : forward) {
         PressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    const QWidget* backward[] = {&Answers(), &NextButton(), &NewTestButton(), &AboutButton()};
+    for (const QWidget* next : backward) {
+        PressKey(Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
 }
@@ -83,37 +88,24 @@ TEST_F(KeysTest, TheDefaultFrameSitsOnTheButtonEnterWouldPress) {
     EXPECT_EQ(framed(), "NewTest");
     Pick(0);  // the answers list: Enter presses "Следующий >>"
     EXPECT_EQ(framed(), "Next");
-    Control<PictureButton>("Image3").setFocus();
-    EXPECT_EQ(framed(), "Next");
     AboutButton().setFocus();
     EXPECT_EQ(framed(), "Button2");
 }
 
-TEST_F(KeysTest, EnterOnTheHeaderPicturePressesNext) {
-    Create("/not");
-    LoadTest(kTwoQuestions);
-    Control<PictureButton>("Image3").setFocus();
-    PressKey(Qt::Key_Return);
-    EXPECT_TRUE(links.opened.empty());
-    EXPECT_EQ(form->Run().QuestionIndex(), 0);  // on to the last question
-}
-
 TEST_F(KeysTest, EnterDoesNothingWhileNextIsDisabled) {
     Create();
-    Control<QuestionLabel>("Qsten").setFocus();  // no button has the focus
+    Answers().setFocus();  // no button has the focus
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Question(), QStringLiteral("Откройте файл теста!"));
 }
 
-TEST_F(KeysTest, TheHeaderPictureOpensTheMakersPageByMouseAndKeyboard) {
+TEST_F(KeysTest, TheHeaderPictureOpensTheMakersPageAndLeavesTheFocusWhereItWas) {
     Create();
-    auto& picture = Control<PictureButton>("Image3");
-    Press(picture);
-    picture.setFocus();
-    PressKey(Qt::Key_Space);
-    const QString page = QString::fromUtf8(build::kMakerUrl);
-    EXPECT_EQ(links.opened, (std::vector<QString>{page, page}));
-    EXPECT_FALSE(picture.accessibleName().isEmpty());
+    LoadTest(kTwoQuestions);
+    Pick(0);
+    Press(Control<PictureButton>("Image3"));
+    EXPECT_EQ(links.opened, std::vector<QString>{QString::fromUtf8(build::kMakerUrl)});
+    EXPECT_EQ(QApplication::focusWidget(), &Answers());
 }
 
 }  // namespace

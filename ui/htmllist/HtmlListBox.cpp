@@ -63,14 +63,28 @@ HtmlListGeometry HtmlListBox::CurrentGeometry() const {
 
 void HtmlListBox::AddItem(const QString& markup) {
     model_->Append(markup, CurrentGeometry());
-    // The keyboard starts on the first item, framed but not picked: Space picks it and
-    // Down moves on to the second, as after arriving by Tab.
-    if (!currentIndex().isValid()) {
-        model_->Commit();
-        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    if (!currentIndex().isValid() && holds_ == 0) {
+        StartOnFirstItem();
     } else if (!std::exchange(syncPosted_, true)) {
         // The view hears of the rest at once, not one by one.
         QCoreApplication::postEvent(const_cast<HtmlListBox*>(this), new QEvent(kSyncEvent));
+    }
+}
+
+// The keyboard starts on the first item, framed but not picked: Space picks it and Down
+// moves on to the second, as after arriving by Tab.
+void HtmlListBox::StartOnFirstItem() {
+    model_->Commit();
+    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+HtmlListBox::CurrentHold::CurrentHold(HtmlListBox& list) : list_(list) {
+    ++list_.holds_;
+}
+
+HtmlListBox::CurrentHold::~CurrentHold() {
+    if (--list_.holds_ == 0 && list_.Count() > 0 && !list_.currentIndex().isValid()) {
+        list_.StartOnFirstItem();
     }
 }
 
@@ -159,6 +173,15 @@ void HtmlListBox::mouseMoveEvent(QMouseEvent* event) {
 
 void HtmlListBox::keyPressEvent(QKeyEvent* event) {
     Sync();
+    // The view moves only a cursor that is elsewhere: on the first item, framed but not
+    // picked, Home would pick nothing.
+    const bool home = event->key() == Qt::Key_Home;
+    if ((home || event->key() == Qt::Key_End) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Count() > 0) {
+        SetCurrentRow(home ? 0 : Count() - 1);
+        event->accept();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 
@@ -183,6 +206,17 @@ bool HtmlListBox::viewportEvent(QEvent* event) {
     Sync();
     if (event->type() == QEvent::Paint) MeasureDrawnRows();
     return QListView::viewportEvent(event);
+}
+
+void HtmlListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // QListView tells a reader the keyboard's item moved even in a list without the focus,
+    // such as the closed wrong-answer dialog's; the reader would say it out of place.
+    if (hasFocus()) {
+        QListView::currentChanged(current, previous);
+    } else {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): skips only QListView's report
+        QAbstractItemView::currentChanged(current, previous);
+    }
 }
 
 void HtmlListBox::doItemsLayout() {

@@ -41,6 +41,20 @@ class HtmlListBox : public QListView {
     // The view's index of an item, valid once added.
     QModelIndex IndexOf(int position) const;
 
+    // While held, the first item added waits to become the keyboard's item until the hold
+    // ends: a reader then hears what was shown meanwhile (the question) before the answer
+    // the focus lands on.
+    class CurrentHold {
+      public:
+        explicit CurrentHold(HtmlListBox& list);
+        ~CurrentHold();
+        CurrentHold(const CurrentHold&) = delete;
+        CurrentHold& operator=(const CurrentHold&) = delete;
+
+      private:
+        HtmlListBox& list_;
+    };
+
     void doItemsLayout() override;
 
   protected:
@@ -51,6 +65,7 @@ class HtmlListBox : public QListView {
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
 
@@ -62,12 +77,14 @@ class HtmlListBox : public QListView {
     // Measures the rows about to be drawn and lays the view out again when they are not
     // the height it guessed for them.
     void MeasureDrawnRows();
+    void StartOnFirstItem();
 
     platform::LinkOpener& links_;
     HtmlListModel* model_;
     HtmlListDelegate* delegate_;
     QString pressedLink_;
     bool shown_ = false;
+    int holds_ = 0;
     mutable bool syncPosted_ = false;
 };
 

@@ -2,6 +2,10 @@
 #include "ui/htmllist/HtmlListDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTextOption>
 #include <QUrl>
 #include <algorithm>
@@ -79,9 +83,39 @@ HtmlListDocument::HtmlListDocument(const QString& markup, const QFont& font,
 
 HtmlListDocument::~HtmlListDocument() = default;
 
+QString PictureSpokenName(const QTextImageFormat& image) {
+    const QString alt = image.stringProperty(QTextFormat::ImageAltText);
+    if (!alt.trimmed().isEmpty()) return alt;
+    // Tests are written on Windows too: either slash ends a folder.
+    QString name = image.name();
+    const qsizetype query = name.indexOf(u'?');
+    if (query >= 0 && name.contains(u"://")) name.truncate(query);
+    return name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+}
+
 QString HtmlListDocument::PlainText() const {
-    QString text = toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
+    // The plain text holds one object character for each picture, in the order of the
+    // document's fragments; each says its picture's name.
+    QStringList names;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            const QString name = PictureSpokenName(fragment.charFormat().toImageFormat());
+            for (int i = 0; i < fragment.length(); ++i) names << name;
+        }
+    }
+    const QString plain = toPlainText();
+    QString text;
+    text.reserve(plain.size());
+    qsizetype picture = 0;
+    for (const QChar c : plain) {
+        if (c != QChar::ObjectReplacementCharacter) {
+            text += c;
+        } else if (picture < names.size()) {
+            text += names[picture++];
+        }
+    }
     return text;
 }
 

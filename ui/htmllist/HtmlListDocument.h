@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+class QTextImageFormat;
+
 namespace vorpex::ui {
 
 class HtmlListPictures;
@@ -17,6 +19,9 @@ bool IsPlainItem(const QString& markup);
 // Markup without its tags and with the common entities read, at a small fraction of the
 // cost of the document's own plain text, which it matches for simple markup.
 QString RoughPlainText(const QString& markup);
+
+// What a reader says for a picture: its alt text, else its file name.
+QString PictureSpokenName(const QTextImageFormat& image);
 
 // The laid-out text of one item: plain text as written, anything else through Qt's rich
 // text. Pictures and other resources come only through the program's own loader, the

@@ -346,6 +346,15 @@ TEST_F(HtmlListBoxTest, KeyboardStartsOnTheFirstItemWithoutPickingIt) {
     EXPECT_EQ(list.CurrentRow(), -1);
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.CurrentRow(), 1);
+
+    // Home and End pick the first and the last answer, also from the framed first item.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        fill();
+        QTest::keyClick(&list, key);
+        const int expected = key == Qt::Key_Home ? 0 : 2;
+        EXPECT_EQ(list.CurrentRow(), expected) << key;
+        EXPECT_TRUE(list.Selected(expected)) << key;
+    }
 }
 
 TEST_F(HtmlListBoxTest, TakesFocusByTabAndClickWithoutPickingAnAnswer) {
@@ -602,6 +611,30 @@ TEST_F(HtmlListBoxTest, ScreenReadersGetPlainTextAndTheSelection) {
     EXPECT_EQ(view->child(1)->text(QAccessible::Name), QStringLiteral("Нет  два пробела"));
     EXPECT_FALSE(view->child(0)->state().selected);
     EXPECT_TRUE(view->child(1)->state().selected);
+}
+
+TEST_F(HtmlListBoxTest, PicturesAreSpokenByTheirAltTextElseTheirFileName) {
+    struct Case {
+        QString markup, spoken;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("<img src=\"pics/cat.png\" alt=\"Кошка\">"), QStringLiteral("Кошка")},
+        {QStringLiteral("<img src=\"pics/cat.png\">"), QStringLiteral("cat.png")},
+        {QStringLiteral("<img src=\"C:\\Тест\\Dog.PNG\" alt=\" \">"), QStringLiteral("Dog.PNG")},
+        {QStringLiteral("<img src=\"http://e.org/a/b.gif?x=1/y\">"), QStringLiteral("b.gif")},
+        {QStringLiteral("Ответ <img src=\"a.png\"> и <img src=\"b.png\" alt=\"бэ\">"),
+         QStringLiteral("Ответ a.png и бэ")},
+    };
+    HtmlListBox& list = MakeList(300, 200);
+    for (const Case& c : cases) list.AddItem(c.markup);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(view, nullptr);
+    QCoreApplication::processEvents();  // the view hears of the items
+    ASSERT_EQ(view->childCount(), static_cast<int>(cases.size()));
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        SCOPED_TRACE(cases[i].markup.toStdString());
+        EXPECT_EQ(view->child(i)->text(QAccessible::Name), cases[i].spoken);
+    }
 }
 
 }  // namespace
