@@ -3,8 +3,6 @@
 // program's .tst and Moodle's GIFT and Aiken formats.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,12 +10,13 @@
 
 #include "authoring/AikenFormat.h"
 #include "authoring/GiftFormat.h"
+#include "authoring/InputText.h"
+#include "authoring/OutputFile.h"
 #include "authoring/ToolConsole.h"
 #include "authoring/TstFormat.h"
 #include "engine/file/TestFileError.h"
 #include "engine/file/TestFileReader.h"
-#include "engine/text/Cp1251Text.h"
-#include "engine/text/EncodingDetector.h"
+#include "engine/text/Utf8.h"
 #include "platform/cmdline/CommandLine.h"
 
 namespace {
@@ -52,42 +51,21 @@ int Usage() {
     return 2;
 }
 
-// The file's bytes as UTF-8: GIFT and Aiken files are UTF-8, yet one saved in
-// Windows-1251 is read as that, by the rule the program reads tests by.
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    vorpex::EncodingDetector encoding;
-    if (bytes.starts_with("\xEF\xBB\xBF")) encoding.MarkFound();
-    encoding.Feed(bytes.data(), bytes.size());
-    bool ascii = true;
-    for (const char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (encoding.Result() == vorpex::TextEncoding::Utf8 || ascii) return bytes;
-    return vorpex::Cp1251ToUtf8(bytes);
+// The program reads a UTF-16 file as Windows-1251 up to its first NUL: nothing to convert
+// is left of it.
+void RefuseUtf16Test(const vorpex::TestText& text) {
+    const std::string_view start = text.Bytes();
+    if (text.EndedAtNul() && (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))) {
+        throw vorpex::TestFileError(
+            "тест в UTF-16: Vorpex читает тесты только в Windows-1251 "
+            "и UTF-8, сохраните его в одной из них");
+    }
 }
 
-// Written whole beside the output, then moved over it, so that no half-written file is
-// ever left in its place.
-bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".vorpex-convert-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+void Report(const std::filesystem::path& input, const std::vector<Note>& notes) {
+    for (const Note& n : notes) {
+        Print(stderr, Printable(input) + ":" + std::to_string(n.line) + ": " + n.message + "\n");
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
 }
 
 }  // namespace
@@ -122,23 +100,38 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (output != "-" && IsSameFile(input, output)) {
+        Print(stderr, Printable(output) + ": это тот же файл, что и вход: он был бы потерян\n");
+        return 2;
+    }
+
     std::vector<Note> readNotes, writeNotes;
     std::vector<Question> questions;
-    if (*from == Format::Tst) {
-        try {
-            questions = ReadTst(vorpex::ReadTestFile(input), readNotes);
-        } catch (const vorpex::TestFileError& error) {
-            Print(stderr, Printable(input) + ": " + error.what() + "\n");
-            return 2;
+    bool byteOrderMark = false;
+    std::string encoding;
+    try {
+        if (*from == Format::Tst) {
+            const vorpex::TestText text = vorpex::ReadTestFile(input);
+            RefuseUtf16Test(text);
+            byteOrderMark = text.HadByteOrderMark();
+            encoding = text.Encoding() == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
+            questions = ReadTst(text, readNotes);
+        } else {
+            DecodedText text = DecodeText(ReadInputBytes(input), readNotes);
+            byteOrderMark = text.byteOrderMark;
+            encoding = text.encoding;
+            questions = *from == Format::Gift ? ReadGift(text.utf8, readNotes)
+                                              : ReadAiken(text.utf8, readNotes);
         }
-    } else {
-        const std::optional<std::string> text = ReadText(input);
-        if (!text) {
-            Print(stderr, Printable(input) + ": Cannot open file " + Printable(input) + "\n");
-            return 2;
-        }
-        questions =
-            *from == Format::Gift ? ReadGift(*text, readNotes) : ReadAiken(*text, readNotes);
+    } catch (const vorpex::TestFileError& error) {
+        Print(stderr, Printable(input) + ": " + error.what() + "\n");
+        return 2;
+    }
+    if (questions.empty()) {
+        Report(input, readNotes);
+        Print(stderr, Printable(input) + ": нечего переносить, ни одного вопроса: " +
+                          Printable(output) + " не записан\n");
+        return 2;
     }
 
     std::string bytes;
@@ -153,18 +146,23 @@ int main(int argc, char** argv) {
             bytes = WriteAiken(questions, writeNotes);
             break;
     }
-    for (const std::vector<Note>* notes : {&readNotes, &writeNotes}) {
-        for (const Note& n : *notes) {
-            Print(stderr,
-                  Printable(input) + ":" + std::to_string(n.line) + ": " + n.message + "\n");
-        }
-    }
-    if (!WriteFile(output, bytes)) {
-        Print(stderr, Printable(output) + ": не удалось записать файл\n");
+    // A mark the input had stays where the output is UTF-8 too.
+    if (byteOrderMark && (*to != Format::Tst || utf8)) bytes.insert(0, vorpex::kUtf8ByteOrderMark);
+    Report(input, readNotes);
+    Report(input, writeNotes);
+    const std::string failure = WriteOutput(output, bytes);
+    if (!failure.empty()) {
+        Print(stderr, Printable(output) + ": файл не записан: " + failure + "\n");
         return 2;
     }
-    Print(stdout, Printable(output) + ": вопросов: " + std::to_string(questions.size()) +
-                      ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
-                      "\n");
+    // With the test itself on standard output, the summary goes beside it.
+    std::FILE* summary = output == "-" ? stderr : stdout;
+    Print(summary, Printable(output) + ": вопросов: " + std::to_string(questions.size()) +
+                       ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
+                       "; вход в кодировке " + encoding + "\n");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Print(stderr, "vorpex-convert: стандартный вывод не записан\n");
+        return 2;
+    }
     return readNotes.empty() && writeNotes.empty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // vorpex-convert as a user runs it: formats by the names, notes, exit status, the output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,86 @@ TEST(ConvertTool, ErrorsAreTwoAndWriteNothing) {
     EXPECT_EQ(RunConvert({"--from", "aiken", Utf8Path(input), Utf8Path(out)}).status, 0);
     EXPECT_EQ(RunConvert({"--from", "word", Utf8Path(input), Utf8Path(out)}).status, 2);
     EXPECT_EQ(RunConvert({Utf8Path(input)}).status, 2);
+}
+
+// Whatever goes wrong, the output is an error (2) and nothing of the input is lost.
+TEST(ConvertTool, RefusesOutputsThatWouldLoseSomething) {
+    testing::TempDir dir;
+    const std::string aiken = "Q\nA) x\nB) y\nANSWER: A\n";
+    const auto input = dir.Write("in.aiken.txt", aiken);
+
+    const auto folder = dir.Path() / "folder.tst";
+    std::filesystem::create_directory(folder);
+    ToolRun run = RunConvert({Utf8Path(input), Utf8Path(folder)});
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("это папка"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    // The input itself by another spelling, and by a second name of the same file.
+    const auto hardLink = dir.Path() / "link.aiken.txt";
+    std::filesystem::create_hard_link(input, hardLink);
+    for (const auto& same : {dir.Path() / "." / "in.aiken.txt", hardLink}) {
+        run = RunConvert({"--to", "tst", Utf8Path(input), Utf8Path(same)});
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_NE(run.out.find("это тот же файл"), std::string::npos) << run.out;
+        EXPECT_EQ(ReadBytes(input), aiken);
+    }
+
+    // Nothing to convert: no empty test in place of the old one.
+    const auto empty = dir.Write("empty.gift", "// only a comment\n\n$CATEGORY: x\n");
+    const auto old = dir.Write("old.tst", "Old\r\na+\r\n");
+    run = RunConvert({Utf8Path(empty), Utf8Path(old)});
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("нечего переносить"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(old), "Old\r\na+\r\n");
+
+    // No temporary file left beside the output.
+    const auto out = dir.Path() / "out.tst";
+    EXPECT_EQ(RunConvert({Utf8Path(input), Utf8Path(out)}).status, 0);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        ++files;
+    EXPECT_EQ(files, 6u);  // in, link, folder, empty, old, out
+}
+
+TEST(ConvertTool, InputsThatAreNoFileAreErrors) {
+    testing::TempDir dir;
+    const auto out = dir.Path() / "out.tst";
+    const ToolRun run = RunConvert({"--from", "gift", Utf8Path(dir.Path()), Utf8Path(out)});
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// UTF-16 (as Windows' Notepad saves "Unicode"): a GIFT file is read, a test is refused
+// with the reason, since the program would show nothing of it.
+TEST(ConvertTool, Utf16IsRecognised) {
+    testing::TempDir dir;
+    const std::string gift(
+        "\xFF\xFE"
+        "Q\0 \0{\0=\0\x14\x04~\0b\0}\0",
+        18);
+    const auto tst = dir.Path() / "q.tst";
+    ToolRun run = RunConvert({"--utf8", Utf8Path(dir.Write("q.gift", gift)), Utf8Path(tst)});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("кодировке UTF-16LE"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(tst), "\xEF\xBB\xBFQ\r\nД+\r\nb\r\n");  // marked, as it was
+
+    const std::string test(
+        "\xFF\xFE"
+        "Q\0\r\0\n\0a\0+\0",
+        12);
+    run = RunConvert({Utf8Path(dir.Write("u.tst", test)), Utf8Path(dir.Path() / "u.gift")});
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("тест в UTF-16"), std::string::npos) << run.out;
+}
+
+TEST(ConvertTool, DashIsStandardOutputWithTheSummaryBeside) {
+    testing::TempDir dir;
+    const auto input = dir.Write("in.aiken.txt", "Q\nA) x\nB) y\nANSWER: B\n");
+    const ToolRun run = RunConvert({"--to", "gift", Utf8Path(input), "-"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("Q {\n\t~x\n\t=y\n}\n"), 0u) << run.out;
+    EXPECT_NE(run.out.find("-: вопросов: 1"), std::string::npos) << run.out;
 }
 
 }  // namespace
