@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "ui/Cp1251.h"
+#include "ui/MainFormHooks.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -111,6 +112,14 @@ void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
     colours.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
     form_.Ocenka->setPalette(colours);
     SetText(form_.Ocenka, text);
+}
+
+int MainFormEffects::SelectedShownAnswer() {
+    return form_.ListBox1->CurrentRow();
+}
+
+void MainFormEffects::RunFinished(const RunLog& log) {
+    if (form_.hooks_ != nullptr) form_.hooks_->RunFinished(form_, log);
 }
 
 }  // namespace vorpex::ui

@@ -39,6 +39,8 @@ class MainFormEffects : public TestEffects {
     void SetLabelOtvet(std::string_view text) override;
     void SetLabelError(std::string_view text) override;
     void SetGrade(std::string_view text, Rgb colour) override;
+    int SelectedShownAnswer() override;
+    void RunFinished(const RunLog& log) override;
 
   private:
     QString Decoded(std::string_view text) const;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace vorpex {
+struct RunLog;
+}
+
 namespace vorpex::ui {
 
 class TForm1;
@@ -17,6 +21,9 @@ class MainFormHooks {
     // Body of FormClose for a real close of the window. A failure is thrown; the window
     // shows it in the error box and stays open.
     virtual void FormClose(TForm1& form) = 0;
+    // A run has finished and its results are on screen. A failure is thrown; the window
+    // shows it in the error box, and the results stay.
+    virtual void RunFinished(TForm1& /*form*/, const RunLog& /*log*/) {}
 };
 
 }  // namespace vorpex::ui

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/TextEncoding.h"
 
@@ -17,6 +19,16 @@ struct Rgb {
 };
 
 enum class Page { Questions = 0, Results = 1 };
+
+struct RunLog;
+
+// A question a finished run missed (answered wrong or not at all), in the test's encoding.
+struct MissedQuestion {
+    std::int32_t number = 0;  // in the file, from 1
+    std::string_view question;
+    std::optional<std::string_view> picked;  // none: nothing was selected
+    std::optional<std::string_view> right;   // none: the question has no answers
+};
 
 // Everything the test run does to the window goes through here, so the run can be
 // driven and watched without a screen. All texts are bytes in the encoding of the loaded
@@ -56,6 +68,21 @@ class TestEffects {
     virtual void SetLabelOtvet(std::string_view text) = 0;
     virtual void SetLabelError(std::string_view text) = 0;
     virtual void SetGrade(std::string_view text, Rgb colour) = 0;  // Ocenka
+
+    // What the switches add. A window that knows none of them leaves these as they are.
+
+    // The shown answer selected, -1 for none; asked only after a wrong answer.
+    virtual int SelectedShownAnswer() { return -1; }
+    // A run is finished and its results are on screen.
+    virtual void RunFinished(const RunLog&) {}
+    // "/review": the questions the run missed, set just before the results page shows.
+    virtual void ShowMissed(const std::vector<MissedQuestion>&) {}
+    // "/time": the time left, refreshed as its shown seconds change; empty off a run.
+    virtual void SetTimeLeft(std::string_view) {}
+    // "/time": a line above the results, empty unless the time ran out.
+    virtual void SetResultsNotice(std::string_view) {}
+    // "/time": the time ran out; every open dialog is closed, as if cancelled.
+    virtual void CloseDialogs() {}
 };
 
 }  // namespace vorpex

@@ -32,4 +32,10 @@ inline constexpr std::string_view kGrade4 = "4 (\xD5\xEE\xF0\xEE\xF8\xEE)";
 // 5 (Отлично)
 inline constexpr std::string_view kGrade5 = "5 (\xCE\xF2\xEB\xE8\xF7\xED\xEE)";
 
+// Осталось времени:
+inline constexpr std::string_view kTimeLeft =
+    "\xCE\xF1\xF2\xE0\xEB\xEE\xF1\xFC \xE2\xF0\xE5\xEC\xE5\xED\xE8: ";
+// Время вышло!
+inline constexpr std::string_view kTimeRanOut = "\xC2\xF0\xE5\xEC\xFF \xE2\xFB\xF8\xEB\xEE!";
+
 }  // namespace vorpex::texts

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/run/RunLog.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/MainFormHooks.h"
 
@@ -20,9 +21,15 @@ class FakeHooks : public MainFormHooks {
         ++closes;
         if (onClose) onClose(form);
     }
+    void RunFinished(TForm1& form, const RunLog& log) override {
+        logs.push_back(log);
+        if (onFinished) onFinished(form);
+    }
     std::function<void(TForm1&)> onCreate;
     std::function<void(TForm1&)> onClose;
+    std::function<void(TForm1&)> onFinished;
     int closes = 0;
+    std::vector<RunLog> logs;
 };
 
 class HooksTest : public MainWindowTest {
@@ -83,6 +90,36 @@ TEST_F(HooksTest, AFailureWhileClosingIsShownAndKeepsTheWindowOpenUntilAClosingW
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(hooks.closes, 2);
+}
+
+// The record of a run gets the answer as picked in the list, once the results are up; a
+// record that fails is said in the error box over the results.
+TEST_F(HooksTest, AFinishedRunIsHandedOnWithThePicksFromTheList) {
+    Create({"/not"}, &hooks);
+    int pageWhenTold = -1;
+    hooks.onFinished = [&](TForm1&) {
+        pageWhenTold = Page();
+        throw std::runtime_error("Не удалось записать результат");
+    };
+    LoadTest(kTwoQuestions);
+    Pick(1);
+    Press(NextButton());
+    Pick(1);
+    ExpectErrorBox();
+    Press(NextButton());
+    ASSERT_EQ(hooks.logs.size(), 1u);
+    EXPECT_EQ(pageWhenTold, 1);
+    EXPECT_EQ(errorText, QStringLiteral("Не удалось записать результат."));
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(Value("LabelOtvet"), QStringLiteral("1"));
+    const RunLog& log = hooks.logs[0];
+    ASSERT_EQ(log.questions.size(), 2u);
+    EXPECT_EQ(log.questions[0].picked, "4");
+    EXPECT_TRUE(log.questions[0].right);
+    EXPECT_EQ(log.questions[1].picked, "9");
+    EXPECT_EQ(log.questions[1].rightAnswer, "7");
+    EXPECT_FALSE(log.file.empty());
+    EXPECT_EQ(log.gradeText, "3 (удовлетворительно)");
 }
 
 }  // namespace

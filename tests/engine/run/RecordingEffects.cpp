@@ -71,6 +71,7 @@ void RecordingEffects::AddWrongAnswer(std::string_view text) {
 void RecordingEffects::ShowWrongAnswerDialog() {
     ++dialogsShown;
     Record("wrong.show");
+    if (whileDialogOpen) whileDialogOpen();
 }
 
 std::string RecordingEffects::FirstCommandLineArgument() {
@@ -93,6 +94,31 @@ void RecordingEffects::SetLabelError(std::string_view text) {
 void RecordingEffects::SetGrade(std::string_view text, Rgb colour) {
     Record("grade:" + std::string(text) + " rgb(" + std::to_string(colour.r) + "," +
            std::to_string(colour.g) + "," + std::to_string(colour.b) + ")");
+}
+
+void RecordingEffects::ShowMissed(const std::vector<MissedQuestion>& list) {
+    const auto text = [](std::optional<std::string_view> t) {
+        return t ? std::string(*t) : std::string("-");
+    };
+    missed.clear();
+    for (const MissedQuestion& m : list) {
+        missed.push_back(std::to_string(m.number) + "|" + std::string(m.question) + "|" +
+                         text(m.picked) + "|" + text(m.right));
+    }
+    Record("missed:" + std::to_string(list.size()));
+}
+
+void RecordingEffects::SetTimeLeft(std::string_view text) {
+    timeLeft = text;
+    Record("time:" + std::string(text));
+}
+
+void RecordingEffects::SetResultsNotice(std::string_view text) {
+    Record("notice:" + std::string(text));
+}
+
+void RecordingEffects::CloseDialogs() {
+    Record("dialogs.close");
 }
 
 std::vector<std::string> RecordingEffects::Take() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/run/RunLog.h"
 #include "engine/run/TestEffects.h"
 
 namespace vorpex::testing {
@@ -33,6 +35,18 @@ class RecordingEffects : public TestEffects {
     void SetLabelOtvet(std::string_view text) override;
     void SetLabelError(std::string_view text) override;
     void SetGrade(std::string_view text, Rgb colour) override;
+    // Not written down: a walk without switches asks for these too, and its calls stay
+    // those of the plain window.
+    int SelectedShownAnswer() override { return selected; }
+    void RunFinished(const RunLog& log) override {
+        logs.push_back(log);
+        lastCallBeforeFinish = calls_.empty() ? std::string() : calls_.back();
+    }
+    // Only the switches call these.
+    void ShowMissed(const std::vector<MissedQuestion>& missed) override;
+    void SetTimeLeft(std::string_view text) override;
+    void SetResultsNotice(std::string_view text) override;
+    void CloseDialogs() override;
 
     // Returns the calls so far and forgets them.
     std::vector<std::string> Take();
@@ -46,6 +60,13 @@ class RecordingEffects : public TestEffects {
     std::vector<std::string> shown;
     std::vector<std::string> wrong;
     int dialogsShown = 0;
+    std::vector<RunLog> logs;  // one per finished run (its test pointer long gone)
+    std::string lastCallBeforeFinish;
+    // The missed list last shown, one "number|question|picked|right" each ("-" for none).
+    std::vector<std::string> missed;
+    std::string timeLeft;
+    // Called inside the wrong-answer dialog's wait, as a timer would be.
+    std::function<void()> whileDialogOpen;
 
   private:
     void Record(std::string call) { calls_.push_back(std::move(call)); }

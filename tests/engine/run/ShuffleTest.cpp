@@ -10,6 +10,7 @@
 #include "engine/run/RandomSource.h"
 #include "engine/run/TestRun.h"
 #include "tests/engine/run/RecordingEffects.h"
+#include "tests/engine/run/ScriptedDraws.h"
 #include "tests/support/Cp1251.h"
 
 namespace vorpex {
@@ -17,21 +18,7 @@ namespace {
 
 using testing::RecordingEffects;
 using Shown = std::vector<std::string>;
-
-// Hands out the numbers it was given, in turn, each taken modulo the bound.
-class ScriptedSource : public RandomSource {
-  public:
-    explicit ScriptedSource(std::vector<std::uint64_t> script) : script_(std::move(script)) {}
-    std::uint64_t Below(std::uint64_t bound) override {
-        EXPECT_LT(next_, script_.size()) << "more draws than scripted";
-        const std::uint64_t value = next_ < script_.size() ? script_[next_++] : 0;
-        return value % bound;
-    }
-
-  private:
-    std::vector<std::uint64_t> script_;
-    std::size_t next_ = 0;
-};
+using ScriptedSource = testing::ScriptedDraws;
 
 class Shuffle : public ::testing::Test {
   protected:
