@@ -50,6 +50,7 @@ class RecordingEffects : public TestEffects {
 
     // Returns the calls so far and forgets them.
     std::vector<std::string> Take();
+    const std::vector<std::string>& Calls() const { return calls_; }
 
     // What the window answers.
     int selected = -1;  // the selected shown answer, -1 for none

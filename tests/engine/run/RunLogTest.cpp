@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "engine/run/TestRun.h"
-#include "tests/engine/run/ManualClock.h"
-#include "tests/engine/run/RecordingEffects.h"
 #include "tests/engine/run/ScriptedDraws.h"
+#include "tests/engine/run/SwitchRun.h"
 #include "tests/support/Cp1251.h"
 #include "tests/support/TempDir.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Cp1251;
-using testing::ManualClock;
-using testing::RecordingEffects;
 using testing::ScriptedDraws;
 
 // Four questions: "4" right, "7" right, one without answers, "да" right.
@@ -53,24 +50,7 @@ std::vector<Row> Rows(const RunLog& log) {
     return rows;
 }
 
-class Log : public ::testing::Test {
-  protected:
-    void Start(RunOptions options = {}) {
-        options.clock = &clock_;
-        run_ = std::make_unique<TestRun>(effects_, options);
-    }
-    void Load(const char* utf8) { run_->LoadText(TestText::FromBytes(Cp1251(utf8))); }
-    // Picks the shown answer (-1: none) after some time and presses "Следующий >>".
-    void Answer(int selected, std::chrono::milliseconds after) {
-        clock_.Advance(after);
-        effects_.selected = selected;
-        run_->NextClick();
-    }
-
-    RecordingEffects effects_;
-    ManualClock clock_;
-    std::unique_ptr<TestRun> run_;
-};
+class Log : public testing::SwitchRun {};
 
 TEST_F(Log, EachQuestionWithThePickTheRightAnswerAndItsSeconds) {
     Start();
@@ -78,10 +58,10 @@ TEST_F(Log, EachQuestionWithThePickTheRightAnswerAndItsSeconds) {
     Answer(1, 3s);
     Answer(1, 5s);      // "9"
     Answer(0, 1500ms);  // nothing to pick
-    EXPECT_TRUE(effects_.logs.empty());
+    EXPECT_TRUE(effects.logs.empty());
     Answer(-1, 2s);
-    ASSERT_EQ(effects_.logs.size(), 1u);
-    const RunLog& log = effects_.logs[0];
+    ASSERT_EQ(effects.logs.size(), 1u);
+    const RunLog& log = effects.logs[0];
     EXPECT_EQ(Rows(log), (std::vector<Row>{
                              {1, "Сколько будет 2+2?", "4", "4", true, 3s},
                              {2, "Какое число простое?", "9", "7", false, 5s},
@@ -105,10 +85,10 @@ TEST_F(Log, TheWindowIsToldOnceTheResultsShow) {
     Start();
     Load("Q\r\na+");
     Answer(0, 1s);
-    EXPECT_EQ(effects_.lastCallBeforeFinish, "page=1");
-    ASSERT_EQ(effects_.logs.size(), 1u);
-    EXPECT_EQ(effects_.logs[0].grade, 5);
-    EXPECT_EQ(effects_.logs[0].gradeText, "5 (Отлично)");
+    EXPECT_EQ(effects.lastCallBeforeFinish, "page=1");
+    ASSERT_EQ(effects.logs.size(), 1u);
+    EXPECT_EQ(effects.logs[0].grade, 5);
+    EXPECT_EQ(effects.logs[0].gradeText, "5 (Отлично)");
 }
 
 // The texts of the shuffled answer follow the answer, not its place on screen; the
@@ -119,35 +99,35 @@ TEST_F(Log, ShuffledAnswersAreLoggedByTheirText) {
     options.answerOrder = &draws;
     Start(options);
     Load("Q\r\na\r\nb+\r\nc");  // shown b, c, a
-    ASSERT_EQ(effects_.shown, (std::vector<std::string>{"b", "c", "a"}));
+    ASSERT_EQ(effects.shown, (std::vector<std::string>{"b", "c", "a"}));
     Answer(2, 1s);
-    ASSERT_EQ(effects_.logs.size(), 1u);
-    EXPECT_EQ(Rows(effects_.logs[0]), (std::vector<Row>{{1, "Q", "a", "b", false, 1s}}));
+    ASSERT_EQ(effects.logs.size(), 1u);
+    EXPECT_EQ(Rows(effects.logs[0]), (std::vector<Row>{{1, "Q", "a", "b", false, 1s}}));
 }
 
 TEST_F(Log, EachPassHasItsOwnLogAndTheFileItCameFrom) {
     testing::TempDir dir;
     const auto file = dir.Write("t.tst", Cp1251("Первый?\r\nда+\r\nнет"));
     Start();
-    run_->LoadTest(file);
+    run->LoadTest(file);
     Answer(0, 4s);
-    run_->LoadTest(file);
+    run->LoadTest(file);
     Answer(1, 2s);
-    ASSERT_EQ(effects_.logs.size(), 2u);
-    EXPECT_EQ(effects_.logs[0].file, file);
-    EXPECT_EQ(Rows(effects_.logs[0]), (std::vector<Row>{{1, "Первый?", "да", "да", true, 4s}}));
-    EXPECT_EQ(Rows(effects_.logs[1]), (std::vector<Row>{{1, "Первый?", "нет", "да", false, 2s}}));
-    EXPECT_EQ(effects_.logs[1].rightCount, 0);
+    ASSERT_EQ(effects.logs.size(), 2u);
+    EXPECT_EQ(effects.logs[0].file, file);
+    EXPECT_EQ(Rows(effects.logs[0]), (std::vector<Row>{{1, "Первый?", "да", "да", true, 4s}}));
+    EXPECT_EQ(Rows(effects.logs[1]), (std::vector<Row>{{1, "Первый?", "нет", "да", false, 2s}}));
+    EXPECT_EQ(effects.logs[1].rightCount, 0);
 }
 
 TEST_F(Log, Utf8TestTextsStandAsWritten) {
     Start();
-    run_->LoadText(TestText::FromBytes("\xEF\xBB\xBFЧто «это»?\r\n<b>жирный</b>+\r\nнет"));
+    run->LoadText(TestText::FromBytes("\xEF\xBB\xBFЧто «это»?\r\n<b>жирный</b>+\r\nнет"));
     Answer(1, 1s);
-    ASSERT_EQ(effects_.logs.size(), 1u);
-    EXPECT_EQ(Rows(effects_.logs[0]),
+    ASSERT_EQ(effects.logs.size(), 1u);
+    EXPECT_EQ(Rows(effects.logs[0]),
               (std::vector<Row>{{1, "Что «это»?", "нет", "<b>жирный</b>", false, 1s}}));
-    EXPECT_EQ(effects_.logs[0].gradeText, "1 (нет верных ответов)");
+    EXPECT_EQ(effects.logs[0].gradeText, "1 (нет верных ответов)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/run/TestRun.h"
 #include "tests/engine/run/RecordingEffects.h"
 #include "tests/engine/run/ScriptedDraws.h"
+#include "tests/engine/run/SwitchRun.h"
 #include "tests/support/Cp1251.h"
 
 namespace vorpex {
@@ -127,6 +129,73 @@ TEST(ShuffleSystemSource, GivesEveryOrder) {
     }
     EXPECT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) EXPECT_GT(count, 300) << order[0] << order[1];
+}
+
+// "/shufflequestions": the order is drawn once per load, before the first question; with
+// "/shuffle" too, each question's answers are drawn after it, from the same source.
+class ShuffleQuestions : public testing::SwitchRun {
+  protected:
+    void StartDrawing(std::vector<std::uint64_t> script, bool answersToo) {
+        draws_ = std::make_unique<ScriptedSource>(std::move(script));
+        RunOptions options;
+        options.questionOrder = draws_.get();
+        if (answersToo) options.answerOrder = draws_.get();
+        Start(options);
+    }
+    std::unique_ptr<ScriptedSource> draws_;
+};
+
+TEST_F(ShuffleQuestions, AsksEachQuestionOnceInTheDrawnOrderCountingAsInFileOrder) {
+    // [A B C] drawn 1, 0: the first draw swaps C and B (A C B), the second A and C (C A B).
+    StartDrawing({1, 0}, false);
+    Load("A\r\nда+\r\nнет\r\n\r\nB\r\nда+\r\n\r\nC\r\nнет\r\nда+");
+    std::vector<std::string> asked, status;
+    for (int i = 0; i < 3; ++i) {
+        asked.push_back(Question());
+        status.push_back(Status());
+        EXPECT_EQ(effects.newTestEnabled, i < 2);
+        AnswerWith("да");
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(status.back(), testing::Cp1251("Текущий результат: вопрос 3 из 3, ответов 2"));
+    EXPECT_EQ(LastText("count:"), "3");
+    EXPECT_EQ(LastText("otvet:"), "3");
+    ASSERT_EQ(effects.logs.size(), 1u);
+    EXPECT_EQ(effects.logs[0].questions[0].number, 3);
+    EXPECT_TRUE(draws_->AllDrawn());
+}
+
+TEST_F(ShuffleQuestions, AnswersAreDrawnToo) {
+    // Order first ([A B] drawn 0 -> B A), then B's two answers (drawn 0 -> swapped).
+    StartDrawing({0, 0}, true);
+    Load("A\r\nx+\r\n\r\nB\r\nда+\r\nнет");
+    EXPECT_EQ(Question(), "B");
+    EXPECT_EQ(effects.shown, (Shown{testing::Cp1251("нет"), testing::Cp1251("да")}));
+    EXPECT_TRUE(draws_->AllDrawn());
+}
+
+// Each run is a fresh order of all the questions.
+TEST_F(ShuffleQuestions, EveryRunAsksEachOnceInAFreshOrder) {
+    SystemRandomSource source;
+    RunOptions options;
+    options.questionOrder = &source;
+    Start(options);
+    std::string test;
+    for (char q = 'A'; q <= 'H'; ++q) test += std::string(1, q) + "\r\n\r\n";
+    std::set<std::string> orders;
+    for (int pass = 0; pass < 5; ++pass) {
+        run->LoadText(TestText::FromBytes(test));
+        std::string asked;
+        for (int q = 0; q < 8; ++q) {
+            asked += Question();
+            Answer(-1);
+        }
+        std::string sorted = asked;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, "ABCDEFGH");
+        orders.insert(asked);
+    }
+    EXPECT_GT(orders.size(), 1u);  // 8! orders: five the same is one chance in 10^18
 }
 
 }  // namespace
