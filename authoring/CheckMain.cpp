@@ -5,54 +5,89 @@
 #include <string>
 #include <vector>
 
+#include "authoring/FileCause.h"
 #include "authoring/FileCheck.h"
+#include "authoring/ToolCommandLine.h"
 #include "authoring/ToolConsole.h"
 #include "engine/file/TestFileError.h"
-#include "platform/cmdline/CommandLine.h"
+#include "engine/file/TestFileReader.h"
 
 namespace {
 
-using vorpex::authoring::Print;
-using vorpex::authoring::Printable;
+using namespace vorpex::authoring;
+
+constexpr const char* kTool = "vorpex-check";
+
+const ToolDescription kDescription{
+    kTool,
+    "Использование: vorpex-check [--] ФАЙЛ...\n"
+    "Проверяет тесты так, как их читает Vorpex, и пишет замечания\n"
+    "в виде ФАЙЛ:СТРОКА: сообщение. ФАЙЛ «-» — стандартный ввод.\n"
+    "  -h, --help     эта справка\n"
+    "      --version  версия\n"
+    "Код выхода: 0 без замечаний, 1 с замечаниями, 2 если файл не прочитать.\n",
+    {}};
 
 const char* EncodingName(vorpex::TextEncoding encoding) {
     return encoding == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
 }
 
+// Why a file the reader refused cannot be checked, in Russian.
+std::string WhyRefused(const std::filesystem::path& file, const vorpex::TestFileError& error) {
+    std::string why = WhyUnreadable(file, vorpex::kTextCapacity);
+    if (!why.empty()) return why;
+    if (std::string_view(error.what()) == "Text exceeds memo capacity") {
+        return "текст больше, чем вмещает программа";
+    }
+    return "файл не открывается";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> files =
-        vorpex::platform::CommandLineArguments(argc, argv);
-    if (files.empty() || (files.size() == 1 && (files[0] == "--help" || files[0] == "-h"))) {
-        Print(files.empty() ? stderr : stdout,
-              "Использование: vorpex-check ФАЙЛ...\n"
-              "Проверяет тесты так, как их читает Vorpex, и пишет замечания\n"
-              "в виде ФАЙЛ:СТРОКА: сообщение. Код выхода: 0 без замечаний,\n"
-              "1 с замечаниями, 2 если файл не прочитать.\n");
-        return files.empty() ? 2 : 0;
+    const ToolArguments arguments = ParseToolArguments(kDescription, argc, argv);
+    if (arguments.exitStatus) return *arguments.exitStatus;
+    const std::vector<std::filesystem::path>& files = arguments.operands;
+    if (files.empty()) {
+        Print(stderr,
+              std::string(kTool) + ": не указан ни один файл\nПодробнее: " + kTool + " --help\n");
+        return 2;
     }
     bool unreadable = false;
     std::size_t totalFindings = 0, totalQuestions = 0, totalAnswers = 0, checked = 0;
     for (const std::filesystem::path& file : files) {
-        const std::string name = Printable(file);
-        vorpex::authoring::CheckReport report;
+        const bool standardInput = IsStandardStream(file);
+        const std::string name = standardInput ? "(стандартный ввод)" : Printable(file);
+        CheckReport report;
         try {
-            report = vorpex::authoring::CheckTestFile(file);
+            if (standardInput) {
+                const StandardInput in = ReadStandardInput(vorpex::kTextCapacity);
+                if (in.tooLarge || in.error) {
+                    Print(stderr, name + ": не удалось прочитать: " +
+                                      (in.tooLarge ? "текст больше, чем вмещает программа"
+                                                   : CauseOf(in.error)) +
+                                      "\n");
+                    unreadable = true;
+                    continue;
+                }
+                report = CheckTest(vorpex::TestText::FromBytes(in.bytes), in.bytes.size());
+            } else {
+                report = CheckTestFile(file);
+            }
         } catch (const vorpex::TestFileError& error) {
-            Print(stderr, name + ": " + error.what() + "\n");
+            Print(stderr, name + ": не удалось прочитать: " + WhyRefused(file, error) + "\n");
             unreadable = true;
             continue;
         }
         std::string out;
-        for (const vorpex::authoring::Finding& f : report.findings) {
+        for (const Finding& f : report.findings) {
             out += name + ":" + std::to_string(f.line) + ": " + f.message + "\n";
         }
         out += name + ": кодировка " + EncodingName(report.encoding) +
                "; вопросов: " + std::to_string(report.questions) +
                ", ответов: " + std::to_string(report.answers) +
                ", замечаний: " + std::to_string(report.findings.size()) + "\n";
-        Print(stdout, out);
+        if (!Print(stdout, out)) break;
         totalFindings += report.findings.size();
         totalQuestions += report.questions;
         totalAnswers += report.answers;
@@ -64,6 +99,5 @@ int main(int argc, char** argv) {
                           ", ответов: " + std::to_string(totalAnswers) +
                           ", замечаний: " + std::to_string(totalFindings) + "\n");
     }
-    if (unreadable) return 2;
-    return totalFindings != 0 ? 1 : 0;
+    return FinishOutput(kTool, unreadable ? 2 : totalFindings != 0 ? 1 : 0);
 }

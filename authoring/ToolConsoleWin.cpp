@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "authoring/ToolConsole.h"
@@ -22,12 +24,21 @@ std::wstring Wide(std::string_view utf8) {
 
 }  // namespace
 
-void Print(std::FILE* stream, std::string_view utf8) {
+void detail::BinaryStandardInput() {
+    _setmode(_fileno(stdin), _O_BINARY);
+}
+
+bool Print(std::FILE* stream, std::string_view utf8) {
+    if (stream == stderr) std::fflush(stdout);  // what was said before comes first
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode = 0;
     if (handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == 0) {
-        std::fwrite(utf8.data(), 1, utf8.size(), stream);
-        return;
+        errno = 0;
+        if (std::fwrite(utf8.data(), 1, utf8.size(), stream) != utf8.size()) {
+            detail::NoteOutputFailure(stream, errno, false);
+            return false;
+        }
+        return std::ferror(stream) == 0;
     }
     // The console's code page stays as the user has it: the characters go as UTF-16.
     std::fflush(stream);
@@ -37,10 +48,12 @@ void Print(std::FILE* stream, std::string_view utf8) {
         DWORD written = 0;
         if (WriteConsoleW(handle, text.data() + done, chunk, &written, nullptr) == 0 ||
             written == 0) {
-            return;
+            detail::NoteOutputFailure(stream, static_cast<int>(GetLastError()), true);
+            return false;
         }
         done += written;
     }
+    return true;
 }
 
 }  // namespace vorpex::authoring

@@ -12,9 +12,17 @@ struct ToolRun {
     int status;       // the exit status, -1 when it did not exit
 };
 
+// Where a run's standard streams go besides the pipe: empty for the pipe (output) or
+// nothing (input).
+struct ToolStreams {
+    std::filesystem::path input;   // standard input read from this file
+    std::filesystem::path output;  // standard output written to this file, not the pipe
+};
+
 // Runs one of the tools as a user would, each argument (UTF-8) given whole, with its output
 // going to a pipe, not a console.
-ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments);
+ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments,
+                const ToolStreams& streams = {});
 
 // A path as an argument, and as the tools print it: UTF-8.
 inline std::string Utf8Path(const std::filesystem::path& path) {

@@ -7,14 +7,23 @@
 
 namespace vorpex::authoring {
 
-ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments) {
+namespace {
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments,
+                const ToolStreams& streams) {
     std::string command = tool;
-    for (const std::string& a : arguments) {
-        command += " '";
-        for (const char c : a) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        command += "'";
-    }
+    for (const std::string& a : arguments) command += " " + Quoted(a);
     command += " 2>&1";
+    if (!streams.input.empty()) command += " <" + Quoted(streams.input.string());
+    if (!streams.output.empty()) command += " >" + Quoted(streams.output.string());
     FILE* pipe = popen(command.c_str(), "r");
     ToolRun run{{}, -1};
     if (pipe == nullptr) return run;
