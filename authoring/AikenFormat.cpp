@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/AikenFormat.h"
 
+#include <utility>
+
 #include "authoring/HtmlText.h"
 #include "authoring/TextLines.h"
 
@@ -14,14 +16,30 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// "A) text" or "A. text": the letter, and the text.
+// "A) text", "A. text", or with no space, "A)text", as Moodle reads them: the letter, and
+// the text.
 bool Choice(std::string_view line, char& letter, std::string_view& text) {
     if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || (line[1] != ')' && line[1] != '.'))
         return false;
-    if (line.size() > 2 && line[2] != ' ' && line[2] != '\t') return false;
     letter = line[0];
     text = Trim(line.substr(2));
     return true;
+}
+
+bool HasRepeat(std::string_view letters) {
+    bool seen[26] = {};
+    for (const char c : letters) {
+        if (std::exchange(seen[c - 'A'], true)) return true;
+    }
+    return false;
+}
+
+// What Moodle would take for something else than a question line: a choice, the answer,
+// or a line too short for it to read.
+bool TakenForOtherLine(std::string_view text) {
+    char letter = 0;
+    std::string_view choice;
+    return text.size() < 2 || Choice(text, letter, choice) || text.starts_with("ANSWER:");
 }
 
 std::string OneLine(std::string text) {
@@ -71,6 +89,12 @@ std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes)
                 notes.push_back({number,
                                  "«ANSWER:» не называет ни одного из вариантов: вопрос "
                                  "пропущен"});
+            } else if (q.answers.size() < 2) {
+                notes.push_back({q.line, "один вариант: Moodle такой вопрос не примет, пропущен"});
+            } else if (HasRepeat(letters)) {
+                notes.push_back({q.line,
+                                 "буквы вариантов повторяются: неясно, какой верный, "
+                                 "вопрос пропущен"});
             } else {
                 q.right = at;
                 questions.push_back(std::move(q));
@@ -89,21 +113,50 @@ std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>
     std::string out;
     for (const Question& q : questions) {
         if (q.answers.size() > 26) {
-            notes.push_back({q.line, "больше 26 ответов: в Aiken не помещается, пропущено"});
+            notes.push_back({q.line, "больше 26 ответов: в Aiken не помещается, пропущено", true});
+            continue;
+        }
+        if (q.answers.size() < 2) {
+            notes.push_back({q.line, "один ответ: Moodle такой вопрос не примет, пропущен", true});
             continue;
         }
         bool tags = false;
-        const std::string text = OneLine(q.textIsHtml ? HtmlToPlain(q.text, &tags) : q.text);
-        std::string block = (text.empty() ? std::string("?") : text) + "\n";
+        const std::string full = OneLine(q.textIsHtml ? HtmlToPlain(q.text, &tags) : q.text);
+        const std::string_view text = Trim(full);
+        if (TakenForOtherLine(text)) {
+            notes.push_back({q.line,
+                             text.empty() ? "текст вопроса пуст или из одних пробелов: в Aiken "
+                                            "его нет, пропущен"
+                                          : "текст вопроса Moodle прочтёт как вариант, «ANSWER:» "
+                                            "или пропустит: в Aiken его нет, пропущен",
+                             true});
+            continue;
+        }
+        bool spaces = text.size() != full.size();
+        bool empty = false;
+        std::string block = std::string(text) + "\n";
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
             bool answerTags = false;
             const std::string answer =
                 OneLine(q.answersAreHtml ? HtmlToPlain(q.answers[i], &answerTags) : q.answers[i]);
             tags = tags || answerTags;
-            block += std::string(1, static_cast<char>('A' + i)) + ") " + answer + "\n";
+            const std::string_view trimmed = Trim(answer);
+            spaces = spaces || trimmed.size() != answer.size();
+            empty = empty || trimmed.empty();
+            block +=
+                std::string(1, static_cast<char>('A' + i)) + ") " + std::string(trimmed) + "\n";
+        }
+        if (empty) {
+            notes.push_back({q.line, "пустой ответ: в Aiken его нет, вопрос пропущен", true});
+            continue;
         }
         block += "ANSWER: " + std::string(1, static_cast<char>('A' + q.right)) + "\n";
         if (tags) notes.push_back({q.line, "разметка не переносится в Aiken: опущена"});
+        if (spaces) {
+            notes.push_back({q.line,
+                             "пробелы в начале и в конце текстов Aiken не хранит: "
+                             "опущены"});
+        }
         if (!out.empty()) out += '\n';
         out += block;
     }

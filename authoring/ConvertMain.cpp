@@ -127,29 +127,29 @@ int main(int argc, char** argv) {
         Print(stderr, Printable(input) + ": " + error.what() + "\n");
         return 2;
     }
-    if (questions.empty()) {
-        Report(input, readNotes);
-        Print(stderr, Printable(input) + ": нечего переносить, ни одного вопроса: " +
-                          Printable(output) + " не записан\n");
-        return 2;
-    }
-
     std::string bytes;
     switch (*to) {
         case Format::Tst:
             bytes = WriteTst(questions, utf8, writeNotes);
             break;
         case Format::Gift:
-            bytes = WriteGift(questions);
+            bytes = WriteGift(questions, writeNotes);
             break;
         case Format::Aiken:
             bytes = WriteAiken(questions, writeNotes);
             break;
     }
-    // A mark the input had stays where the output is UTF-8 too.
-    if (byteOrderMark && (*to != Format::Tst || utf8)) bytes.insert(0, vorpex::kUtf8ByteOrderMark);
+    std::size_t written = questions.size();
+    for (const Note& n : writeNotes) written -= n.skipped ? 1 : 0;
     Report(input, readNotes);
     Report(input, writeNotes);
+    if (written == 0) {
+        Print(stderr, Printable(input) + ": нечего переносить, ни одного вопроса: " +
+                          Printable(output) + " не записан\n");
+        return 2;
+    }
+    // A mark the input had stays where the output is UTF-8 too.
+    if (byteOrderMark && (*to != Format::Tst || utf8)) bytes.insert(0, vorpex::kUtf8ByteOrderMark);
     const std::string failure = WriteOutput(output, bytes);
     if (!failure.empty()) {
         Print(stderr, Printable(output) + ": файл не записан: " + failure + "\n");
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     }
     // With the test itself on standard output, the summary goes beside it.
     std::FILE* summary = output == "-" ? stderr : stdout;
-    Print(summary, Printable(output) + ": вопросов: " + std::to_string(questions.size()) +
+    Print(summary, Printable(output) + ": вопросов: " + std::to_string(written) +
                        ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
                        "; вход в кодировке " + encoding + "\n");
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

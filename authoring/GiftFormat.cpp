@@ -76,17 +76,54 @@ std::string Escape(std::string_view s) {
     return out;
 }
 
+enum class TextFormat { Moodle, Html, Plain, Markdown };
+
+// A leading "[html]", "[plain]", "[moodle]" or "[markdown]" taken off the text; any other
+// bracket stays text.
+TextFormat TakeFormat(std::string_view& text, TextFormat otherwise) {
+    static constexpr std::pair<std::string_view, TextFormat> kMarkers[] = {
+        {"[html]", TextFormat::Html},
+        {"[plain]", TextFormat::Plain},
+        {"[moodle]", TextFormat::Moodle},
+        {"[markdown]", TextFormat::Markdown}};
+    for (const auto& [marker, format] : kMarkers) {
+        if (text.starts_with(marker)) {
+            text = Trim(text.substr(marker.size()));
+            return format;
+        }
+    }
+    return otherwise;
+}
+
+// "%50%", "%-33.3%", "%100%" at an answer's start, as Moodle takes a weight: a sign, one
+// or two digits, then more digits with or without a point.
+std::optional<double> TakeWeight(std::string_view& text) {
+    std::size_t i = 1;
+    if (text.empty() || text[0] != '%') return std::nullopt;
+    while (i < text.size() && text[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && i - digits < 2 && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digits) return std::nullopt;
+    if (i < text.size() && text[i] == '.') ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i >= text.size() || text[i] != '%') return std::nullopt;
+    const double weight = std::strtod(std::string(text.substr(1, i - 1)).c_str(), nullptr);
+    text = Trim(text.substr(i + 1));
+    return weight;
+}
+
 struct Item {
-    bool right;
-    std::optional<double> weight;
+    double credit;  // 100 for "=", a weight's percent, 0 for a plain "~"
+    bool weighted;
     std::string text;
+    TextFormat format;
     bool feedback;
 };
 
 bool IsTrueFalse(std::string_view block, bool& value, bool& feedback) {
     const std::size_t hash = FindUnescaped(block, "#");
-    std::string word(Trim(block.substr(0, hash)));
-    for (char& c : word) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    const std::string_view word = Trim(block.substr(0, hash));
+    // Moodle knows these four spellings only; "true" is a short answer to it.
     if (word != "T" && word != "TRUE" && word != "F" && word != "FALSE") return false;
     value = word[0] == 'T';
     feedback = hash != std::string_view::npos;
@@ -106,20 +143,7 @@ class GiftReader {
             if (end == std::string_view::npos) return Skip("название без закрывающего «::»");
             rest = Trim(rest.substr(end + 2));
         }
-        bool html = false;
-        if (rest.starts_with("[")) {
-            const std::size_t end = rest.find(']');
-            const std::string_view format =
-                rest.substr(0, end == std::string_view::npos ? 0 : end + 1);
-            if (format == "[html]") {
-                html = true;
-            } else if (format == "[markdown]") {
-                Tell("разметка markdown не переносится: текст взят как есть");
-            }
-            if (format == "[html]" || format == "[plain]" || format == "[moodle]" ||
-                format == "[markdown]")
-                rest = rest.substr(format.size());
-        }
+        const TextFormat format = TakeFormat(rest, TextFormat::Moodle);
         const std::size_t open = FindUnescaped(rest, "{");
         if (open == std::string_view::npos) return Skip("описание без ответов: пропущено");
         const std::size_t close = FindUnescaped(rest, "}", open + 1);
@@ -133,46 +157,56 @@ class GiftReader {
         authoring::Question q;
         q.line = line;
         q.text = std::move(text);
-        q.textIsHtml = q.answersAreHtml = html;
+        q.textIsHtml = format == TextFormat::Html;
+        if (format == TextFormat::Markdown)
+            Tell("разметка markdown не переносится: текст взят как есть");
         if (block.empty()) return Skip("эссе: не переносится, пропущено");
         if (block.front() == '#') return Skip("числовой вопрос: не переносится, пропущен");
-        bool value = false;
-        bool feedback = false;
-        if (IsTrueFalse(block, value, feedback)) {
-            if (feedback) Tell("отзывы к ответу не переносятся: опущены");
-            q.answers = {"Верно", "Неверно"};
-            q.answersAreHtml = false;
-            q.right = value ? 0 : 1;
-            out.push_back(std::move(q));
-            return;
+        // Moodle's own order: a "~" anywhere makes a choice, whatever "->" the answers or
+        // their feedback hold.
+        if (FindUnescapedAny(block, "~", 0) == std::string_view::npos) {
+            bool value = false;
+            bool feedback = false;
+            if (IsTrueFalse(block, value, feedback)) {
+                if (feedback) Tell("отзывы к ответу не переносятся: опущены");
+                q.answers = {"Верно", "Неверно"};
+                q.right = value ? 0 : 1;
+                out.push_back(std::move(q));
+                return;
+            }
+            if (FindUnescapedAny(block, "=", 0) != std::string_view::npos &&
+                FindUnescaped(block, "->") != std::string_view::npos)
+                return Skip("вопрос на соответствие: не переносится, пропущен");
+            return Skip("вопрос с коротким ответом: не переносится, пропущен");
         }
-        std::vector<Item> items;
-        if (!Items(block, items)) return;
-        std::size_t equals = 0, tildes = 0, weighted = 0, positive = 0, chosen = 0;
-        bool anyFeedback = false;
+        std::vector<Item> items = Items(block, format);
+        if (items.size() < 2)
+            return Skip("меньше двух ответов: Moodle такой вопрос не примет, пропущен");
+        std::size_t full = 0, partial = 0, chosen = 0;
+        bool weighted = false, anyFeedback = false, html = false, markdown = false;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Item& it = items[i];
-            (it.right ? equals : tildes) += 1;
+            weighted = weighted || it.weighted;
             anyFeedback = anyFeedback || it.feedback;
-            if (it.weight) {
-                ++weighted;
-                if (*it.weight > 0) {
-                    ++positive;
-                    chosen = i;
-                }
+            html = html || it.format == TextFormat::Html;
+            markdown = markdown || it.format == TextFormat::Markdown;
+            if (it.credit >= 100) {
+                if (full++ == 0) chosen = i;
+            } else if (it.credit > 0 && full == 0 && partial++ == 0) {
+                chosen = i;
             }
         }
-        if (tildes == 0) return Skip("вопрос с коротким ответом: не переносится, пропущен");
-        if (equals == 1 && positive == 0) {
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (items[i].right) chosen = i;
-            }
-        } else if (!(equals == 0 && positive == 1)) {
+        if (full > 1 || (full == 0 && partial != 1))
             return Skip("несколько верных ответов: не один выбор, пропущено");
-        }
-        if (weighted != 0) Tell("веса ответов не переносятся: опущены");
+        if (weighted)
+            Tell("веса ответов не переносятся: опущены, верным взят ответ с полной оценкой");
         if (anyFeedback) Tell("отзывы к ответам не переносятся: опущены");
-        for (Item& it : items) q.answers.push_back(std::move(it.text));
+        if (markdown) Tell("разметка markdown в ответах не переносится: текст взят как есть");
+        q.answersAreHtml = html;
+        for (Item& it : items) {
+            q.answers.push_back(html && it.format != TextFormat::Html ? EscapeHtml(it.text)
+                                                                      : std::move(it.text));
+        }
         q.right = chosen;
         out.push_back(std::move(q));
     }
@@ -181,37 +215,39 @@ class GiftReader {
     void Tell(std::string message) { notes_.push_back({line_, std::move(message)}); }
     void Skip(std::string message) { Tell(std::move(message)); }
 
-    bool Items(std::string_view block, std::vector<Item>& items) {
+    // Every "=" and "~" opens an answer, as Moodle splits them; text before the first is a
+    // wrong answer to Moodle too.
+    std::vector<Item> Items(std::string_view block, TextFormat format) {
+        std::vector<Item> items;
         std::size_t at = FindUnescapedAny(block, "=~", 0);
-        if (at == std::string_view::npos || !Trim(block.substr(0, at)).empty()) {
-            Skip("ответы не начинаются с «=» или «~»: вопрос пропущен");
-            return false;
+        if (!Trim(block.substr(0, at)).empty()) {
+            Tell("текст перед первым «=» или «~» взят неверным ответом, как в Moodle");
+            items.push_back(MakeItem('~', Trim(block.substr(0, at)), format));
         }
         while (at != std::string_view::npos) {
             const std::size_t next = FindUnescapedAny(block, "=~", at + 1);
-            std::string_view body = block.substr(
+            const std::string_view body = block.substr(
                 at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
-            if (FindUnescaped(body, "->") != std::string_view::npos) {
-                Skip("вопрос на соответствие: не переносится, пропущен");
-                return false;
-            }
-            Item item{block[at] == '=', std::nullopt, {}, false};
-            body = Trim(body);
-            if (body.starts_with("%")) {
-                const std::size_t end = body.find('%', 1);
-                if (end != std::string_view::npos) {
-                    item.weight =
-                        std::strtod(std::string(body.substr(1, end - 1)).c_str(), nullptr);
-                    body = Trim(body.substr(end + 1));
-                }
-            }
-            const std::size_t hash = FindUnescaped(body, "#");
-            item.feedback = hash != std::string_view::npos;
-            item.text = Unescape(body.substr(0, hash));
-            items.push_back(std::move(item));
+            items.push_back(MakeItem(block[at], Trim(body), format));
             at = next;
         }
-        return true;
+        return items;
+    }
+
+    static Item MakeItem(char kind, std::string_view body, TextFormat format) {
+        Item item{kind == '=' ? 100.0 : 0.0, false, {}, format, false};
+        if (kind == '~') {
+            if (const std::optional<double> weight = TakeWeight(body)) {
+                item.credit = *weight;
+                item.weighted = true;
+            }
+        }
+        const std::size_t hash = FindUnescaped(body, "#");
+        item.feedback = hash != std::string_view::npos;
+        std::string_view text = Trim(body.substr(0, hash));
+        item.format = TakeFormat(text, format);
+        item.text = Unescape(text);
+        return item;
     }
 
     std::vector<Note>& notes_;
@@ -242,21 +278,57 @@ std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) 
     return questions;
 }
 
-std::string WriteGift(const std::vector<Question>& questions) {
+std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {
     std::string out;
     for (const Question& q : questions) {
-        const bool html = q.textIsHtml || q.answersAreHtml;
-        const auto as = [html](const std::string& s, bool isHtml) {
-            return Escape(html && !isHtml ? EscapeHtml(s) : s);
-        };
-        if (!out.empty()) out += '\n';
-        if (html) out += "[html]";
-        out += as(q.text, q.textIsHtml) + " {\n";
-        for (std::size_t i = 0; i < q.answers.size(); ++i) {
-            out += i == q.right ? "\t=" : "\t~";
-            out += as(q.answers[i], q.answersAreHtml) + "\n";
+        if (q.answers.size() < 2) {
+            notes.push_back({q.line,
+                             "один ответ: Moodle прочтёт его как вопрос с коротким ответом, "
+                             "пропущен",
+                             true});
+            continue;
         }
-        out += "}\n";
+        if (Trim(q.textIsHtml ? HtmlToPlain(q.text) : q.text).empty()) {
+            notes.push_back({q.line,
+                             "текст вопроса пуст или из одних пробелов: Moodle его не "
+                             "примет, пропущен",
+                             true});
+            continue;
+        }
+        const bool html = q.textIsHtml || q.answersAreHtml;
+        bool spaces = Trim(q.text).size() != q.text.size();
+        bool empty = false;
+        const auto as = [&](const std::string& s, bool isHtml) {
+            const std::string_view trimmed = Trim(s);
+            spaces = spaces || trimmed.size() != s.size();
+            empty = empty || trimmed.empty();
+            return Escape(html && !isHtml ? EscapeHtml(trimmed) : std::string(trimmed));
+        };
+        std::string block = html ? "[html]" : "";
+        const std::string text = as(q.text, q.textIsHtml);
+        // Written bare, these would be a comment or a format to Moodle.
+        if (!html && (text.starts_with("//") || text.starts_with("["))) block += "[plain]";
+        block += text + " {\n";
+        for (std::size_t i = 0; i < q.answers.size(); ++i) {
+            std::string answer = as(q.answers[i], q.answersAreHtml);
+            // Moodle reads a weight or a format at an answer's start.
+            if (answer.starts_with("%") || answer.starts_with("[")) {
+                answer.insert(0, html ? "[html]" : "[plain]");
+            }
+            block += (i == q.right ? "\t=" : "\t~") + answer + "\n";
+        }
+        block += "}\n";
+        if (empty) {
+            notes.push_back({q.line, "пустой ответ: Moodle его не примет, вопрос пропущен", true});
+            continue;
+        }
+        if (spaces) {
+            notes.push_back({q.line,
+                             "пробелы в начале и в конце текстов GIFT не хранит: "
+                             "опущены"});
+        }
+        if (!out.empty()) out += '\n';
+        out += block;
     }
     return out;
 }

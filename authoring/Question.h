@@ -21,7 +21,8 @@ struct Question {
 // What a conversion could not carry over, at the line of the input it concerns.
 struct Note {
     std::size_t line;
-    std::string message;  // Russian, UTF-8
+    std::string message;   // Russian, UTF-8
+    bool skipped = false;  // a writer left the question out
 };
 
 }  // namespace vorpex::authoring

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/TstFormat.h"
 
+#include <algorithm>
+
 #include "authoring/HtmlText.h"
 #include "engine/text/Cp1251Text.h"
 #include "engine/text/Utf8.h"
@@ -67,6 +69,17 @@ std::string ToCp1251(std::string_view utf8, bool& lost) {
     return out;
 }
 
+// Whether a line of the block is longer than the program reads, in its characters.
+bool HasLongLine(std::string_view block, bool utf8) {
+    for (std::size_t start = 0; start < block.size();) {
+        const std::size_t end = std::min(block.find("\r\n", start), block.size());
+        const std::string_view line = block.substr(start, end - start);
+        if ((utf8 ? Utf8Length(line) : line.size()) > TestText::kMaxLineLength) return true;
+        start = end + 2;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Question> ReadTst(const TestText& text, std::vector<Note>& notes) {
@@ -114,6 +127,11 @@ std::vector<Question> ReadTst(const TestText& text, std::vector<Note>& notes) {
         }
         questions.push_back(std::move(q));
     }
+    if (text.EndedAtNul()) {
+        notes.push_back(
+            {lines == 0 ? 1 : lines,
+             "байт NUL: программа не читает файл дальше него, здесь тоже не прочитано"});
+    }
     return questions;
 }
 
@@ -123,7 +141,6 @@ std::string WriteTst(const std::vector<Question>& questions, bool utf8, std::vec
         std::string block;
         bool tags = false;
         std::string text = OneLine(q.textIsHtml ? HtmlToPlain(q.text, &tags) : q.text);
-        if (tags) notes.push_back({q.line, "разметка в тексте вопроса не переносится: опущена"});
         std::string line;
         for (const char c : text) line += c == '&' ? std::string("&&") : std::string(1, c);
         if (line.empty()) line = " ";
@@ -140,18 +157,37 @@ std::string WriteTst(const std::vector<Question>& questions, bool utf8, std::vec
             }
             block += answer + "\r\n";
         }
-        if (!out.empty()) out += "\r\n";
-        if (utf8) {
-            out += block;
-        } else {
-            bool lost = false;
-            out += ToCp1251(block, lost);
-            if (lost) {
-                notes.push_back({q.line,
-                                 "знаки, которых нет в Windows-1251, записаны как «?» "
-                                 "(--utf8 сохранит их)"});
-            }
+        bool lost = false;
+        if (!utf8) block = ToCp1251(block, lost);
+        // The program would read these otherwise: the rest of the test cut at a NUL, a
+        // long line's end (and its mark) dropped.
+        if (block.find('\0') != std::string::npos) {
+            notes.push_back({q.line,
+                             "знак NUL в тексте: программа не прочтёт дальше, вопрос "
+                             "пропущен",
+                             true});
+            continue;
         }
+        if (HasLongLine(block, utf8)) {
+            notes.push_back({q.line,
+                             "строка длиннее 4096 знаков: программа прочтёт только её "
+                             "начало, вопрос пропущен",
+                             true});
+            continue;
+        }
+        if (tags) notes.push_back({q.line, "разметка в тексте вопроса не переносится: опущена"});
+        if (text.empty()) {
+            notes.push_back({q.line,
+                             "у вопроса нет текста: записан пробел, иначе он слился бы "
+                             "с предыдущим"});
+        }
+        if (lost) {
+            notes.push_back({q.line,
+                             "знаки, которых нет в Windows-1251, записаны как «?» "
+                             "(--utf8 сохранит их)"});
+        }
+        if (!out.empty()) out += "\r\n";
+        out += block;
     }
     return out;
 }

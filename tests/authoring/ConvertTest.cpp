@@ -7,6 +7,7 @@
 
 #include "authoring/AikenFormat.h"
 #include "authoring/GiftFormat.h"
+#include "authoring/HtmlText.h"
 #include "authoring/TstFormat.h"
 #include "tests/support/Cp1251.h"
 
@@ -70,7 +71,7 @@ std::string GeneratedTest(std::mt19937& rng, bool markup) {
 
 std::string ThroughGift(const std::string& tst, std::vector<Note>& notes) {
     const std::vector<Question> read = ReadTst(TestText::FromBytes(tst), notes);
-    const std::string gift = WriteGift(read);
+    const std::string gift = WriteGift(read, notes);
     return WriteTst(ReadGift(gift, notes), false, notes);
 }
 
@@ -97,6 +98,128 @@ TEST(Convert, TstThroughAikenAndBackKeepsEverything) {
         std::vector<Note> notes;
         EXPECT_EQ(Walk(ThroughAiken(tst, notes)), Walk(tst)) << round;
         for (const Note& n : notes) ADD_FAILURE() << round << ":" << n.line << ": " << n.message;
+    }
+}
+
+// A test of the forms that mean something to GIFT, Aiken or the program, at the start, the
+// end or inside a question or an answer, with one-answer questions among them.
+std::string RiskyTest(std::mt19937& rng) {
+    const std::vector<std::string> starts = {"",   "",    "//",       "[html]", "[plain]", "%50%",
+                                             "~",  "=",   "#",        "::",     "{}",      " ",
+                                             "A)", "B. ", "ANSWER: ", "&",      "<",       "->"};
+    const std::vector<std::string> inner = {"->",  "//",     "[html]", "%50%", "{}",       "=",
+                                            "~",   "#",      ":",      "&",    "&&",       "<",
+                                            "a<b", "x -> y", "\\n",    "ё",    "1 < 2 & 3"};
+    const std::vector<std::string> ends = {"", "", " ", "+", "C++", "->", "#", "~", "%"};
+    const auto text = [&](const std::string& label) {
+        std::string t = Pick(rng, starts) + label;
+        for (int w = static_cast<int>(rng() % 3); w > 0; --w) t += " " + Pick(rng, inner);
+        return t + Pick(rng, ends);
+    };
+    std::string test;
+    const int questions = 1 + static_cast<int>(rng() % 6);
+    for (int q = 0; q < questions; ++q) {
+        if (q != 0) test += "\r\n";
+        test +=
+            Cp1251(rng() % 12 == 0 ? std::string("   ") : text("Q" + std::to_string(q))) + "\r\n";
+        const int answers = 1 + static_cast<int>(rng() % 4);
+        const int right = static_cast<int>(rng() % static_cast<unsigned>(answers));
+        for (int a = 0; a < answers; ++a) {
+            std::string answer = text("a" + std::to_string(a));
+            // A wrong answer ending in "+" would be marked: the program's own form is "&#43;".
+            if (a != right && answer.back() == '+') answer.back() = '.';
+            test += Cp1251(answer) + (a == right ? "+" : "") + "\r\n";
+        }
+    }
+    return test;
+}
+
+struct Block {
+    std::size_t line;  // from 1
+    std::vector<std::string> lines;
+};
+
+std::vector<Block> Blocks(const std::string& bytes) {
+    const TestText text = TestText::FromBytes(bytes);
+    std::vector<Block> blocks;
+    const auto walked = Walk(bytes);
+    for (std::size_t k = 0; k < walked.size(); ++k) {
+        blocks.push_back({text.QuestionTextLine(static_cast<std::int32_t>(k)) + 1, walked[k]});
+    }
+    return blocks;
+}
+
+// What the window shows of a block: the question as its label draws it, each answer as the
+// list draws it, its mark kept.
+Block Shown(Block block) {
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        std::string& line = block.lines[i];
+        if (i == 0) {
+            std::string text;
+            for (std::size_t c = 0; c < line.size(); ++c) {
+                if (line[c] == '&' && c + 1 < line.size() && line[c + 1] == '&') {
+                    text += '&';
+                    ++c;
+                } else if (line[c] != '&') {
+                    text += line[c];
+                }
+            }
+            line = text;
+            continue;
+        }
+        const bool marked = !line.empty() && line.back() == '+';
+        if (marked) line.pop_back();
+        line = HtmlToPlain(line) + (marked ? "+" : "");
+    }
+    return block;
+}
+
+// Every question of `before` is in `after`, in order and as the program reads it (or, for
+// a format without markup, as the window shows it), or a note at its line says it was
+// skipped ("пропущен") or changed.
+void ExpectEachBackOrTold(const std::string& before, const std::string& after,
+                          const std::vector<Note>& notes, bool asShown, int round) {
+    std::vector<Block> was = Blocks(before);
+    std::vector<Block> is = Blocks(after);
+    if (asShown) {
+        for (Block& b : was) b = Shown(b);
+        for (Block& b : is) b = Shown(b);
+    }
+    std::size_t j = 0;
+    for (const Block& b : was) {
+        bool skipped = false, told = false;
+        for (const Note& n : notes) {
+            if (n.line != b.line) continue;
+            told = true;
+            skipped = skipped || n.message.find("пропущен") != std::string::npos;
+        }
+        if (skipped) continue;
+        ASSERT_LT(j, is.size()) << round << ": line " << b.line << " lost without a word";
+        if (!told) {
+            EXPECT_EQ(is[j].lines, b.lines) << round << ": line " << b.line << " changed";
+        }
+        ++j;
+    }
+    EXPECT_EQ(j, is.size()) << round << ": questions that were not there";
+}
+
+TEST(Convert, RiskyFormsComeBackOrAreToldOfByTheirLine) {
+    std::mt19937 rng(21);
+    for (int round = 0; round < 400; ++round) {
+        const std::string tst = RiskyTest(rng);
+        for (const bool gift : {true, false}) {
+            std::vector<Note> first, second;
+            const std::vector<Question> read = ReadTst(TestText::FromBytes(tst), first);
+            const std::string middle = gift ? WriteGift(read, first) : WriteAiken(read, first);
+            const std::string back = WriteTst(
+                gift ? ReadGift(middle, second) : ReadAiken(middle, second), false, second);
+            ExpectEachBackOrTold(tst, back, first, !gift, round);
+            for (const Note& n : second) {
+                ADD_FAILURE() << round << (gift ? " GIFT:" : " Aiken:") << n.line << ": "
+                              << n.message << "\n"
+                              << middle;
+            }
+        }
     }
 }
 
@@ -149,6 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"Essay", "Q {}", "", 1, "эссе"},
         GiftCase{"Numeric", "Q {#3:0.5}", "", 1, "числовой"},
         GiftCase{"Matching", "Q {=a -> 1 =b -> 2}", "", 1, "вопрос на соответствие"},
+        // A "~" makes a choice to Moodle, whatever "->" an answer or its feedback holds.
+        GiftCase{"ArrowInAChoice", "Q {=right -> on ~wrong}", "Q\r\nright -> on+\r\nwrong\r\n", 0,
+                 ""},
+        GiftCase{"HtmlCommentInFeedback", "Q {=right#<!-- ok --> ~wrong}", kTwo, 1, "отзывы"},
+        GiftCase{"LowerCaseTrueIsAShortAnswer", "Q {true}", "", 1, "вопрос с коротким ответом"},
+        GiftCase{"FormatsOnAnswers", "Q {=[html]<b>r</b> ~[plain]a<b ~[moodle]c}",
+                 "Q\r\n<b>r</b>+\r\na&lt;b\r\nc\r\n", 0, ""},
+        GiftCase{"FullCreditAmongPartial", "Q {~%50%half =right ~%-50%wrong}",
+                 "Q\r\nhalf\r\nright+\r\nwrong\r\n", 1, "веса"},
+        GiftCase{"WeightOnlyAfterTilde", "Q {=%50%right ~wrong}", "Q\r\n%50%right+\r\nwrong\r\n", 0,
+                 ""},
+        GiftCase{"OneAnswerChoice", "Q {~only}", "", 1, "меньше двух ответов"},
         GiftCase{"Description", "Just text", "", 1, "описание"},
         GiftCase{"MissingWord", "Two {=plus ~minus} two is four",
                  "Two _____ two is four\r\nplus+\r\nminus\r\n", 0, ""},
@@ -159,19 +294,77 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"Category", "$CATEGORY: top/x\n\nQ {=right ~wrong}", kTwo, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Convert, AikenReadsBothChoiceFormsAndTellsABrokenQuestion) {
+TEST(Convert, AikenReadsAsMoodleAndTellsABrokenQuestion) {
     std::vector<Note> notes;
     const std::vector<Question> read = ReadAiken(
-        "Q1\nA) one\nB) two\nANSWER: B\n\nQ2\nA. x\nB. y\nANSWER: A\n\nBad\nA) x\nnot a "
-        "choice\nANSWER: A\n\nQ4\nA) x\nANSWER: C\n\nQ5\nA) x\n",
+        "Q1\nA) one\nB) two\nANSWER: B\n\nQ2\nA. x\nB.y\nANSWER: A\n\nBad\nA) x\nnot a "
+        "choice\nANSWER: A\n\nQ4\nA) x\nB) y\nANSWER: C\n\nQ5\nA) x\n\nOne\nA) x\nANSWER: "
+        "A\n\nTwice\nA) x\nA) y\nANSWER: A\n",
         notes);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].right, 1u);
     EXPECT_EQ(read[1].answers, (std::vector<std::string>{"x", "y"}));
-    ASSERT_EQ(notes.size(), 3u);
-    EXPECT_EQ(notes[0].line, 13u);
-    EXPECT_EQ(notes[1].line, 18u);
-    EXPECT_EQ(notes[2].line, 20u);
+    std::vector<std::size_t> lines;
+    for (const Note& n : notes) lines.push_back(n.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{13, 19, 21, 24, 28}));
+}
+
+// What GIFT or Aiken would read otherwise is written so that it reads back, or told.
+TEST(Convert, WritersKeepMeaningOrTell) {
+    const auto question = [](std::string text, std::vector<std::string> answers) {
+        Question q;
+        q.line = 7;
+        q.text = std::move(text);
+        q.answers = std::move(answers);
+        return q;
+    };
+    std::vector<Note> notes;
+    EXPECT_EQ(WriteGift({question("//not a comment", {"%50%a", "[html]b"})}, notes),
+              "[plain]//not a comment {\n\t=[plain]%50%a\n\t~[plain][html]b\n}\n");
+    EXPECT_TRUE(notes.empty());
+    for (const bool gift : {true, false}) {
+        for (const Question& q : {question("Q", {"Yes"}), question("   ", {"a", "b"}),
+                                  question("Q", {"a", " "}), question("A) Q", {"a", "b"})}) {
+            if (gift && q.text == "A) Q") continue;  // GIFT has nothing against it
+            notes.clear();
+            const std::string out = gift ? WriteGift({q}, notes) : WriteAiken({q}, notes);
+            EXPECT_EQ(out, "") << q.text << (gift ? " GIFT" : " Aiken");
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].line, 7u);
+            EXPECT_NE(notes[0].message.find("пропущен"), std::string::npos) << notes[0].message;
+        }
+        notes.clear();
+        const Question spaced = question("Q?", {" a", "b "});
+        EXPECT_EQ(gift ? WriteGift({spaced}, notes) : WriteAiken({spaced}, notes),
+                  gift ? "Q? {\n\t=a\n\t~b\n}\n" : "Q?\nA) a\nB) b\nANSWER: A\n");
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE(notes[0].message.find("пробелы"), std::string::npos);
+    }
+}
+
+// A test the program would read otherwise is never written in silence.
+TEST(Convert, TstWriterTellsWhatTheProgramWouldReadOtherwise) {
+    Question nul;
+    nul.line = 2;
+    nul.text = std::string("Q\0", 2);
+    nul.answers = {"a", "b"};
+    Question longAnswer = nul;
+    longAnswer.line = 5;
+    longAnswer.text = "Q";
+    longAnswer.answers = {std::string(4096, 'x'), "b"};
+    Question fits = longAnswer;
+    fits.line = 9;
+    fits.answers = {std::string(4095, 'x'), "b"};
+    for (const bool utf8 : {false, true}) {
+        std::vector<Note> notes;
+        const std::string tst = WriteTst({nul, longAnswer, fits}, utf8, notes);
+        EXPECT_EQ(
+            Walk(tst),
+            (std::vector<std::vector<std::string>>{{"Q", std::string(4095, 'x') + "+", "b"}}));
+        std::vector<std::size_t> lines;
+        for (const Note& n : notes) lines.push_back(n.line);
+        EXPECT_EQ(lines, (std::vector<std::size_t>{2, 5}));
+    }
 }
 
 TEST(Convert, WritesTstAsTheListAndTheMarkNeed) {

@@ -48,6 +48,15 @@ TEST(ConvertTool, WhatCannotComeOverIsOneWithFileAndLine) {
     run = RunConvert({"--utf8", Utf8Path(gift), Utf8Path(tst)});
     EXPECT_EQ(run.status, 1);  // the essay still
     EXPECT_NE(ReadBytes(tst).find("Smile 😀"), std::string::npos);
+
+    // The summary counts what was written; a question GIFT cannot hold is not.
+    const auto one = dir.Write("one.tst", "Alone\r\nyes+\r\n\r\nQ\r\na+\r\nb\r\n");
+    const auto out = dir.Path() / "one.gift";
+    run = RunConvert({Utf8Path(one), Utf8Path(out)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(Utf8Path(one) + ":1: один ответ"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8Path(out) + ": вопросов: 1,"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(out), "Q {\n\t=a\n\t~b\n}\n");
 }
 
 TEST(ConvertTool, ErrorsAreTwoAndWriteNothing) {
@@ -55,7 +64,7 @@ TEST(ConvertTool, ErrorsAreTwoAndWriteNothing) {
     const auto out = dir.Path() / "out.tst";
     EXPECT_EQ(RunConvert({Utf8Path(dir.Path() / "missing.gift"), Utf8Path(out)}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(out));
-    const auto input = dir.Write("in.txt", "Q\nA) x\nANSWER: A\n");
+    const auto input = dir.Write("in.txt", "Q\nA) x\nB) y\nANSWER: A\n");
     EXPECT_EQ(RunConvert({Utf8Path(input), Utf8Path(out)}).status, 2);  // format unknown
     EXPECT_EQ(RunConvert({"--from", "aiken", Utf8Path(input), Utf8Path(out)}).status, 0);
     EXPECT_EQ(RunConvert({"--from", "word", Utf8Path(input), Utf8Path(out)}).status, 2);
