@@ -17,6 +17,7 @@ add_library(vorpex_ui STATIC
     MainFormEffects.cpp MainFormEffects.h
     MainFormHooks.h
     MainWindowSizes.h
+    MissedItem.cpp MissedItem.h
     OpenDialogNames.h
     OpenTestDialog.cpp OpenTestDialog.h
     OuterGeometry.cpp OuterGeometry.h

@@ -6,9 +6,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <optional>
+#include <stdexcept>
 
 #include "ui/Cp1251.h"
 #include "ui/MainFormHooks.h"
+#include "ui/MissedItem.h"
 #include "ui/QuestionLabel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -70,8 +73,10 @@ void MainFormEffects::ShowPage(Page page) {
     if (page == Page::Results) {
         // The grade is set just before the page is shown: what the reader says when the
         // focus arrives there.
-        form_.ResultsPage->setAccessibleName(
-            QStringLiteral("Результаты: средний балл %1").arg(form_.Ocenka->text()));
+        QString name = QStringLiteral("Результаты: средний балл %1").arg(form_.Ocenka->text());
+        if (form_.Notice != nullptr && !form_.Notice->text().isEmpty())
+            name = form_.Notice->text() + QLatin1Char(' ') + name;
+        form_.ResultsPage->setAccessibleName(name);
         form_.ResultsPage->setAccessibleDescription(
             QStringLiteral("Всего вопросов: %1, количество ответов: %2, количество ошибок: %3")
                 .arg(form_.LabelCount->text(), form_.LabelOtvet->text(), form_.LabelError->text()));
@@ -120,6 +125,40 @@ int MainFormEffects::SelectedShownAnswer() {
 
 void MainFormEffects::RunFinished(const RunLog& log) {
     if (form_.hooks_ != nullptr) form_.hooks_->RunFinished(form_, log);
+}
+
+void MainFormEffects::ShowMissed(const std::vector<MissedQuestion>& missed) {
+    if (form_.ListBox3 == nullptr) return;
+    const auto decoded = [this](std::optional<std::string_view> text) -> std::optional<QString> {
+        if (!text) return std::nullopt;
+        return Decoded(*text);
+    };
+    HtmlListBox& list = *form_.ListBox3;
+    list.Clear();
+    try {
+        for (const MissedQuestion& question : missed) {
+            list.AddItem(MissedItemMarkup(question.number, Decoded(question.question),
+                                          decoded(question.picked), decoded(question.right)));
+        }
+    } catch (const std::length_error&) {
+        // More than a list holds: the first ones stay listed, and all are taken again.
+    }
+    if (missed.empty()) list.AddItem(QStringLiteral("Ошибок нет: все ответы верные."));
+    form_.Retry->setVisible(!missed.empty());
+}
+
+void MainFormEffects::SetTimeLeft(std::string_view text) {
+    if (form_.TimeLeft != nullptr) form_.TimeLeft->setText(Decoded(text));
+}
+
+void MainFormEffects::SetResultsNotice(std::string_view text) {
+    if (form_.Notice == nullptr) return;
+    form_.Notice->setText(Decoded(text));
+    form_.Notice->setVisible(!text.empty());
+}
+
+void MainFormEffects::CloseDialogs() {
+    form_.CloseDialogs();
 }
 
 }  // namespace vorpex::ui

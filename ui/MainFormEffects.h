@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/run/TestEffects.h"
 
@@ -41,6 +42,10 @@ class MainFormEffects : public TestEffects {
     void SetGrade(std::string_view text, Rgb colour) override;
     int SelectedShownAnswer() override;
     void RunFinished(const RunLog& log) override;
+    void ShowMissed(const std::vector<MissedQuestion>& missed) override;
+    void SetTimeLeft(std::string_view text) override;
+    void SetResultsNotice(std::string_view text) override;
+    void CloseDialogs() override;
 
   private:
     QString Decoded(std::string_view text) const;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,7 @@
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
 #include "ui/MainFormHooks.h"
+#include "ui/MissedItem.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/Picture.h"
 #include "ui/PictureButton.h"
@@ -65,16 +68,30 @@ QuestionLimits AnswersListLimits() {
     return {list.rows, list.characters};
 }
 
+RunOptions AnswersShuffled(RandomSource* answerOrder) {
+    RunOptions options;
+    options.answerOrder = answerOrder;
+    return options;
+}
+
+// How often the time left is looked at: often enough that the shown seconds never lag
+// by more than a fifth of one.
+constexpr int kTickMilliseconds = 200;
+
 }  // namespace
 
 TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
                RandomSource* answerOrder, QWidget* parent)
+    : TForm1(links, std::move(firstArgument), hooks, AnswersShuffled(answerOrder), parent) {}
+
+TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
+               const RunOptions& options, QWidget* parent)
     : QWidget(parent),
       links_(links),
       firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
       effects_(*this),
-      run_(effects_, answerOrder, AnswersListLimits()),
+      run_(effects_, options, AnswersListLimits()),
       outer_(*this, kMinimumOuterSize) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Универсальный ворпекс!"));
@@ -89,10 +106,16 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     Bevel2 = new EtchedLine(EtchedLine::Edge::Top, this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     BuildButtonBar();
+    if (options.review) BuildReview();
+    if (options.timeLimitMinutes) BuildTimeLeft();
 
     setTabOrder(Button2, NewTest);
     setTabOrder(NewTest, Next);
     setTabOrder(Next, ListBox1);
+    if (ListBox3 != nullptr) {
+        setTabOrder(ListBox1, ListBox3);
+        setTabOrder(ListBox3, Retry);
+    }
     Button2->setFocus();
 
     // A plain window has no default button of its own: Enter presses the button that has
@@ -206,6 +229,39 @@ void TForm1::BuildButtonBar() {
     Status->raise();
 }
 
+void TForm1::BuildReview() {
+    // The room below the counts, which the results page leaves empty.
+    ListBox3 = new HtmlListBox(links_, ResultsPage);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setAccessibleName(QStringLiteral("Ошибки"));
+    ListBox3->setAccessibleDescription(
+        QStringLiteral("Вопросы с неверным ответом или без ответа: ваш ответ и правильный"));
+    ListBox3->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    Retry = new QPushButton(QStringLiteral("Повторить ошибки"), ResultsPage);
+    Retry->setObjectName(QStringLiteral("Retry"));
+    Retry->setAccessibleDescription(QStringLiteral("Пройти заново только эти вопросы"));
+    connect(Retry, &QPushButton::clicked, this, &TForm1::RetryClick);
+}
+
+void TForm1::BuildTimeLeft() {
+    Notice = PlainLabel("Notice", QString(), ResultsPage);
+    Notice->setFont(Verdana13(true));
+    QPalette maroon = Notice->palette();
+    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Notice->setPalette(maroon);
+    Notice->hide();
+
+    TimeLeft = PlainLabel("TimeLeft", QString(), Panel1);
+    TimeLeft->setFont(Status->font());
+    TimeLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TimeLeft->setAccessibleName(QStringLiteral("Оставшееся время"));
+
+    ticks_ = new QTimer(this);
+    ticks_->setInterval(kTickMilliseconds);
+    connect(ticks_, &QTimer::timeout, this, [this] { RunHandler([this] { run_.Tick(); }); });
+    ticks_->start();
+}
+
 void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
     about_ = about;
     wrong_ = wrong;
@@ -267,6 +323,22 @@ void TForm1::NextClick() {
     });
 }
 
+void TForm1::RetryClick() {
+    RunHandler([this] {
+        const HtmlListBox::CurrentHold questionFirst(*ListBox1);
+        run_.RetryMissed();
+    });
+}
+
+void TForm1::CloseDialogs() {
+    // The new-test question waits in a loop of its own rather than as a modal dialog.
+    if (question_ != nullptr) question_->done(QMessageBox::No);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) dialog->reject();
+    }
+}
+
 void TForm1::Button2Click() {
     RunHandler([this] {
         if (about_ != nullptr) about_->ShowModal(*this);
@@ -315,6 +387,7 @@ void TForm1::EnterPressed() {
 void TForm1::ShowDefaultButton() {
     QPushButton* pressed = EnterButton();
     for (QPushButton* button : {Button2, NewTest, Next}) button->setDefault(button == pressed);
+    if (Retry != nullptr) Retry->setDefault(Retry == pressed);
 }
 
 // Size and place ------------------------------------------------------------------------
@@ -350,12 +423,40 @@ void TForm1::LayOut() {
     // Centred in the room between the buttons' bottom (40) and the bar's, so it has air
     // on both sides.
     const int line = Status->fontMetrics().height();
-    Status->setGeometry(17, 40 + (57 - 40 - line) / 2, std::max(0, width - 25), line);
+    const int lineTop = 40 + (57 - 40 - line) / 2;
+    int statusWidth = std::max(0, width - 25);
+    if (TimeLeft != nullptr) {
+        // The widest the time left can be, at the row's right end.
+        const int timeWidth = TimeLeft->fontMetrics().horizontalAdvance(
+                                  QStringLiteral("Осталось времени: 16:39:00")) +
+                              4;
+        TimeLeft->setGeometry(std::max(0, width - 8 - timeWidth), lineTop, timeWidth, line);
+        statusWidth = std::max(0, statusWidth - timeWidth - 8);
+    }
+    Status->setGeometry(17, lineTop, statusWidth, line);
     Notebook1->setGeometry(0, 102, width, barTop - 104);
     for (int page = 0; page < Notebook1->count(); ++page) {
         Notebook1->widget(page)->setGeometry(Notebook1->rect());
     }
     ListBox1->setGeometry(8, 8, std::max(0, width - 16), std::max(0, Notebook1->height() - 16));
+    LayOutResults();
+}
+
+void TForm1::LayOutResults() {
+    const int width = ResultsPage->width();
+    const int height = ResultsPage->height();
+    // Over the counts, where the page has room before their first row at 40.
+    if (Notice != nullptr) {
+        Notice->setGeometry(32, 12, std::max(0, width - 40), Notice->fontMetrics().height());
+    }
+    if (ListBox3 == nullptr) return;
+    // Below the last count, at whatever size the fonts are.
+    const int top = 136 + Ocenka->fontMetrics().height() + 12;
+    const int buttonWidth =
+        std::max(105, Retry->fontMetrics().horizontalAdvance(Retry->text()) + 24);
+    const int buttonTop = std::max(top, height - 8 - 25);
+    Retry->setGeometry(8, buttonTop, buttonWidth, 25);
+    ListBox3->setGeometry(8, top, std::max(0, width - 16), std::max(0, buttonTop - 8 - top));
 }
 
 }  // namespace vorpex::ui

@@ -17,6 +17,7 @@ class QLabel;
 class QMessageBox;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 
 namespace vorpex::platform {
 class LinkOpener;
@@ -48,6 +49,11 @@ class TForm1 : public QWidget {
     // question's answers ("/shuffle"). Runs FormCreate before returning.
     TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
            RandomSource* answerOrder = nullptr, QWidget* parent = nullptr);
+    // The same with what the other switches ask of the run: "/review" adds the missed
+    // questions and "Повторить ошибки" to the results page, "/time" the time left beside
+    // the progress line.
+    TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormHooks* hooks,
+           const RunOptions& options, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The dialogs come to life after the main window; until they are set, a wrong answer
@@ -65,6 +71,7 @@ class TForm1 : public QWidget {
     void NextClick();
     void Button2Click();
     void Image3Click();
+    void RetryClick();  // "Повторить ошибки"
     void FormCreate();
     bool FormClose();  // false: the window stays open
 
@@ -89,6 +96,11 @@ class TForm1 : public QWidget {
     OpenTestDialog& OpenDialog();
     void BuildPages();
     void BuildButtonBar();
+    void BuildReview();
+    void BuildTimeLeft();
+    void LayOutResults();
+    // The time ran out: every dialog open closes as if cancelled.
+    void CloseDialogs();
     QPushButton* EnterButton() const;  // the button Enter presses now
     void EnterPressed();
     void ShowDefaultButton();
@@ -124,6 +136,12 @@ class TForm1 : public QWidget {
     QWidget* Panel4;
     QPushButton* Next;
     QLabel* Status;
+    // Only with the switches that need them.
+    QLabel* Notice = nullptr;         // "Время вышло!" over the results
+    HtmlListBox* ListBox3 = nullptr;  // the missed questions
+    QPushButton* Retry = nullptr;     // "Повторить ошибки"
+    QLabel* TimeLeft = nullptr;       // beside the progress line
+    QTimer* ticks_ = nullptr;
     OpenTestDialog* OpenDialog1 = nullptr;  // see OpenDialog()
     QPointer<QMessageBox> question_;        // the new-test question while it is open
 };

@@ -17,6 +17,7 @@ add_executable(vorpex_ui_tests
     Unit1LayoutTest.cpp
     Unit1NewTestTest.cpp
     Unit1PassTest.cpp
+    Unit1ReviewTest.cpp
     Unit2Test.cpp
     Unit3Test.cpp)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
@@ -24,6 +25,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
 endif()
 target_link_libraries(vorpex_ui_tests PRIVATE vorpex_ui vorpex_test_support_qt Qt6::Test
     vorpex_gtest_main)
+# The review page as a picture, to be looked at.
+target_compile_definitions(vorpex_ui_tests PRIVATE
+    VORPEX_REVIEW_SCREENSHOT="${VORPEX_CHECKOUT_ROOT}${CMAKE_BINARY_DIR}/screenshots/review-page.png")
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)

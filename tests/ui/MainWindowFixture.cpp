@@ -22,7 +22,14 @@ void MainWindowTest::TearDown() {
 
 void MainWindowTest::Create(std::string firstArgument, MainFormHooks* hooks,
                             RandomSource* answerOrder) {
-    form = std::make_unique<TForm1>(links, std::move(firstArgument), hooks, answerOrder);
+    RunOptions options;
+    options.answerOrder = answerOrder;
+    CreateWith(options, std::move(firstArgument), hooks);
+}
+
+void MainWindowTest::CreateWith(const RunOptions& options, std::string firstArgument,
+                                MainFormHooks* hooks) {
+    form = std::make_unique<TForm1>(links, std::move(firstArgument), hooks, options);
     about = new TForm2(links, form.get());
     wrong = new TForm3(links, form.get());
     form->SetDialogs(about, wrong);

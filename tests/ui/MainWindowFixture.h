@@ -69,6 +69,9 @@ class MainWindowTest : public ::testing::Test {
 
     void Create(std::string firstArgument = {}, MainFormHooks* hooks = nullptr,
                 RandomSource* answerOrder = nullptr);
+    // With what the switches ask of the run.
+    void CreateWith(const RunOptions& options, std::string firstArgument = {},
+                    MainFormHooks* hooks = nullptr);
 
     template <typename Widget>
     Widget& Control(const char* name) {
