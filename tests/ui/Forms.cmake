@@ -18,6 +18,7 @@ add_executable(vorpex_ui_tests
     Unit1NewTestTest.cpp
     Unit1PassTest.cpp
     Unit1ReviewTest.cpp
+    Unit1TimeLimitTest.cpp
     Unit2Test.cpp
     Unit3Test.cpp)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")  # FIFOs, capabilities and /proc/self/io
