@@ -3,7 +3,9 @@
 configure_file(BuildSettings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildSettings.h @ONLY)
 
 add_library(vorpex_ui STATIC
+    Contrast.cpp Contrast.h
     Cp1251.cpp Cp1251.h
+    DevicePixels.cpp DevicePixels.h
     DialogPlacement.cpp DialogPlacement.h
     FixedDialog.cpp FixedDialog.h
     FixedFrameHints.h

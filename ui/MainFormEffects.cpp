@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ui/Contrast.h"
 #include "ui/Cp1251.h"
 #include "ui/MainFormHooks.h"
 #include "ui/MissedItem.h"
@@ -113,9 +114,16 @@ void MainFormEffects::SetLabelError(std::string_view text) {
 }
 
 void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
+    const QColor fixed(colour.r, colour.g, colour.b);
     QPalette colours = form_.Ocenka->palette();
-    colours.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    colours.setColor(QPalette::WindowText, fixed);
+    // The grade keeps its colour on any page; where the page does not set it off (a dark
+    // one, or for green even the default light grey), it stands on white.
+    const QColor page = form_.ResultsPage->palette().color(QPalette::Window);
+    const bool onWhite = ContrastRatio(fixed, page) < kReadableContrast;
+    colours.setColor(QPalette::Window, onWhite ? QColor(Qt::white) : page);
     form_.Ocenka->setPalette(colours);
+    form_.Ocenka->setAutoFillBackground(onWhite);
     SetText(form_.Ocenka, text);
 }
 

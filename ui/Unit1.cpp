@@ -23,6 +23,8 @@
 #include "platform/files/CurrentFolder.h"
 #include "platform/files/NativePath.h"
 #include "ui/BuildSettings.h"
+#include "ui/Contrast.h"
+#include "ui/DevicePixels.h"
 #include "ui/ErrorBox.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
@@ -147,10 +149,7 @@ TForm1::~TForm1() {
 void TForm1::BuildHeader() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel2->setPalette(white);
+    KeepWhite(*Panel2);
 
     Image1 = new Picture(QStringLiteral(":/vorpex/logo.png"), Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -438,7 +437,8 @@ void TForm1::LayOut() {
     for (int page = 0; page < Notebook1->count(); ++page) {
         Notebook1->widget(page)->setGeometry(Notebook1->rect());
     }
-    ListBox1->setGeometry(8, 8, std::max(0, width - 16), std::max(0, Notebook1->height() - 16));
+    ListBox1->setGeometry(OnWholeDevicePixels(
+        *Panel3, QRect(8, 8, std::max(0, width - 16), std::max(0, Notebook1->height() - 16))));
     LayOutResults();
 }
 
@@ -456,7 +456,8 @@ void TForm1::LayOutResults() {
         std::max(105, Retry->fontMetrics().horizontalAdvance(Retry->text()) + 24);
     const int buttonTop = std::max(top, height - 8 - 25);
     Retry->setGeometry(8, buttonTop, buttonWidth, 25);
-    ListBox3->setGeometry(8, top, std::max(0, width - 16), std::max(0, buttonTop - 8 - top));
+    ListBox3->setGeometry(OnWholeDevicePixels(
+        *ResultsPage, QRect(8, top, std::max(0, width - 16), std::max(0, buttonTop - 8 - top))));
 }
 
 }  // namespace vorpex::ui

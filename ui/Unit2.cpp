@@ -7,6 +7,7 @@
 
 #include "platform/desktop/LinkOpener.h"
 #include "ui/BuildSettings.h"
+#include "ui/Contrast.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
@@ -33,10 +34,7 @@ void TForm2::BuildContents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 392, 185);
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
+    KeepWhite(*Panel1);
     Panel1->setFont(PixelFont(QStringLiteral("Verdana"), 11));
 
     Label1 = AddLabel("Label1", QStringLiteral("Vorpex! v. 2.6"), 23, 19,

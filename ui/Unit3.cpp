@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/DevicePixels.h"
 #include "ui/EtchedLine.h"
 #include "ui/Fonts.h"
 #include "ui/htmllist/HtmlListBox.h"
@@ -43,7 +44,7 @@ void TForm3::BuildContents() {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Правильный ответ"));
     ListBox1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
-    ListBox1->setGeometry(13, 64, 388, 89);
+    ListBox1->setGeometry(OnWholeDevicePixels(*this, QRect(13, 64, 388, 89)));
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 166, 105, 25);

@@ -2,6 +2,7 @@
 # Widget tests of the windows; they drive the real widgets on the offscreen platform.
 include(GoogleTest)
 add_executable(vorpex_ui_tests
+    ContrastTest.cpp
     DialogPlacementTest.cpp
     ErrorBoxTest.cpp
     FontsTest.cpp
@@ -74,3 +75,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
             $<TARGET_FILE:vorpex_reader_desktop_tests>)
     set_tests_properties(desktop.ScreenReader PROPERTIES LABELS desktop)
 endif()
+
+# The windows at each scale factor a desktop offers, one run each.
+add_executable(vorpex_scale_tests
+    MainWindowFixture.cpp
+    ScaleTest.cpp)
+target_link_libraries(vorpex_scale_tests PRIVATE vorpex_ui vorpex_test_support_qt Qt6::Test
+    vorpex_gtest_main)
+foreach(factor 1 1.25 1.5 1.75 2)
+    add_test(NAME ui.Scale.${factor} COMMAND vorpex_scale_tests)
+    set_tests_properties(ui.Scale.${factor} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
+endforeach()

@@ -2,11 +2,14 @@
 #include "ui/htmllist/HtmlListBox.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -194,6 +197,11 @@ void HtmlListBox::showEvent(QShowEvent* event) {
 }
 
 bool HtmlListBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const bool done = QListView::event(event);
+        RepaintFrameOnWholePixels();
+        return done;
+    }
     if (event->type() == kSyncEvent) {
         syncPosted_ = false;
         Sync();
@@ -216,6 +224,43 @@ void HtmlListBox::currentChanged(const QModelIndex& current, const QModelIndex& 
     } else {
         // NOLINTNEXTLINE(bugprone-parent-virtual-call): skips only QListView's report
         QAbstractItemView::currentChanged(current, previous);
+    }
+}
+
+// At a fractional scale factor the style's one-pixel frame lines fall between pixels, and
+// the bottom and right ones vanish. Drawn again here, each line of the frame as the style
+// draws it at scale 1, on whole pixels.
+void HtmlListBox::RepaintFrameOnWholePixels() {
+    const qreal scale = devicePixelRatioF();
+    const int lines = frameWidth();
+    if (scale == std::floor(scale) || lines <= 0) return;
+    const int side = 4 * lines + 2;
+    QImage sample(side, side, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
+    {
+        QPainter painter(&sample);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = sample.rect();
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+    }
+    const int deviceWidth = static_cast<int>(std::round(width() * scale));
+    const int deviceHeight = static_cast<int>(std::round(height() * scale));
+    QPainter painter(this);
+    painter.scale(1 / scale, 1 / scale);
+    const int middle = side / 2;
+    for (int line = 0; line < lines; ++line) {
+        const int from = static_cast<int>(std::round(line * scale));
+        const int to = static_cast<int>(std::round((line + 1) * scale));
+        const int thick = to - from;
+        painter.fillRect(QRect(from, from, deviceWidth - 2 * from, thick),
+                         sample.pixelColor(middle, line));
+        painter.fillRect(QRect(from, deviceHeight - to, deviceWidth - 2 * from, thick),
+                         sample.pixelColor(middle, side - 1 - line));
+        painter.fillRect(QRect(from, from, thick, deviceHeight - 2 * from),
+                         sample.pixelColor(line, middle));
+        painter.fillRect(QRect(deviceWidth - to, from, thick, deviceHeight - 2 * from),
+                         sample.pixelColor(side - 1 - line, middle));
     }
 }
 

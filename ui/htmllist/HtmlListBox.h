@@ -78,6 +78,7 @@ class HtmlListBox : public QListView {
     // the height it guessed for them.
     void MeasureDrawnRows();
     void StartOnFirstItem();
+    void RepaintFrameOnWholePixels();
 
     platform::LinkOpener& links_;
     HtmlListModel* model_;
