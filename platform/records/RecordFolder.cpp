@@ -14,6 +14,24 @@ std::string FolderName(const std::filesystem::path& folder) {
     return {name.begin(), name.end()};
 }
 
+std::string CauseOf(FolderFault fault, long code) {
+    switch (fault) {
+        case FolderFault::Missing:
+            return "папки нет";
+        case FolderFault::NotAFolder:
+            return "это не папка";
+        case FolderFault::Denied:
+            return "нет права записывать в папку";
+        case FolderFault::ReadOnly:
+            return "папка открыта только для чтения";
+        case FolderFault::Full:
+            return "не хватило места";
+        case FolderFault::Other:
+            break;
+    }
+    return "ошибка системы " + std::to_string(code);
+}
+
 std::string Message(FolderFault fault, const std::filesystem::path& folder, long code) {
     const std::string name = "«" + FolderName(folder) + "»";
     const std::string head = "Результаты не сохранены: ";
@@ -39,7 +57,9 @@ std::string Message(FolderFault fault, const std::filesystem::path& folder, long
 
 FolderWriteError::FolderWriteError(FolderFault fault, const std::filesystem::path& folder,
                                    long systemCode)
-    : std::runtime_error(Message(fault, folder, systemCode)), fault_(fault) {}
+    : std::runtime_error(Message(fault, folder, systemCode)),
+      fault_(fault),
+      cause_(CauseOf(fault, systemCode)) {}
 
 std::string RandomNamePart() {
     // Seeded afresh in every process: the clock and a counter keep two draws of one
@@ -57,6 +77,35 @@ std::string RandomNamePart() {
     std::string part;
     for (int shift = 60; shift >= 0; shift -= 4) part += kDigits[(value >> shift) & 0xF];
     return part;
+}
+
+std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::string_view stem,
+                                   std::string_view extension, std::string_view bytes) {
+    os::CheckFolder(folder);
+    const std::filesystem::path temporary = os::WriteTemporary(folder, stem, bytes);
+    // With 64 random bits a taken name means another writer's file: draw again.
+    for (int attempt = 0;; ++attempt) {
+        const std::filesystem::path target = RandomNameIn(folder, "", stem, extension);
+        if (os::RenameToNew(temporary, target, folder)) {
+            os::SyncFolder(folder);
+            return target;
+        }
+        if (attempt == 100) {
+            os::Remove(temporary);
+            throw FolderWriteError(FolderFault::Other, folder, 0);
+        }
+    }
+}
+
+void ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    os::CheckFolder(folder);
+    const std::u8string name = target.filename().u8string();
+    const std::filesystem::path temporary =
+        os::WriteTemporary(folder, std::string(name.begin(), name.end()), bytes);
+    os::RenameOver(temporary, target, folder);
+    os::SyncFolder(folder);
 }
 
 std::filesystem::path RandomNameIn(const std::filesystem::path& folder, std::string_view before,

@@ -8,11 +8,9 @@
 
 #include "platform/records/RecordFolder.h"
 
-namespace vorpex::platform {
+namespace vorpex::platform::os {
 
 namespace {
-
-constexpr int kAttempts = 100;
 
 FolderFault FaultOf(int error) {
     switch (error) {
@@ -51,7 +49,7 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Renames without replacing; EEXIST when the name is taken.
+// Renames without replacing: 0, EEXIST when the name is taken, or the error.
 int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
@@ -74,37 +72,59 @@ int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to
 
 }  // namespace
 
-std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::string_view stem,
-                                   std::string_view extension, std::string_view bytes) {
+void CheckFolder(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) Fail(folder, errno);
     if (!S_ISDIR(info.st_mode)) Fail(folder, ENOTDIR);
+}
 
+std::filesystem::path WriteTemporary(const std::filesystem::path& folder, std::string_view stem,
+                                     std::string_view bytes) {
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = RandomNameIn(folder, ".", stem, ".tmp");
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && (errno != EEXIST || attempt == kAttempts)) Fail(folder, errno);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) Fail(folder, errno);
     }
     int error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
+    // Network file systems may tell of a failed write only here.
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    for (int attempt = 0; error == 0; ++attempt) {
-        const std::filesystem::path target = RandomNameIn(folder, "", stem, extension);
-        error = RenameNew(temporary, target);
-        if (error == 0) {
-            const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dir >= 0) {
-                ::fsync(dir);
-                ::close(dir);
-            }
-            return target;
-        }
-        if (error == EEXIST && attempt < kAttempts) error = 0;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        Fail(folder, error);
     }
-    ::unlink(temporary.c_str());
+    return temporary;
+}
+
+bool RenameToNew(const std::filesystem::path& from, const std::filesystem::path& to,
+                 const std::filesystem::path& folder) {
+    const int error = RenameNew(from, to);
+    if (error == 0) return true;
+    if (error == EEXIST) return false;
+    ::unlink(from.c_str());
     Fail(folder, error);
 }
 
-}  // namespace vorpex::platform
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to,
+                const std::filesystem::path& folder) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return;
+    const int error = errno;
+    ::unlink(from.c_str());
+    Fail(folder, error);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void Remove(const std::filesystem::path& file) {
+    ::unlink(file.c_str());
+}
+
+}  // namespace vorpex::platform::os

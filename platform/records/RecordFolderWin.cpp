@@ -3,11 +3,9 @@
 
 #include "platform/records/RecordFolder.h"
 
-namespace vorpex::platform {
+namespace vorpex::platform::os {
 
 namespace {
-
-constexpr int kAttempts = 100;
 
 FolderFault FaultOf(DWORD error) {
     switch (error) {
@@ -48,12 +46,14 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::string_view stem,
-                                   std::string_view extension, std::string_view bytes) {
+void CheckFolder(const std::filesystem::path& folder) {
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) Fail(folder, GetLastError());
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) Fail(folder, ERROR_DIRECTORY);
+}
 
+std::filesystem::path WriteTemporary(const std::filesystem::path& folder, std::string_view stem,
+                                     std::string_view bytes) {
     std::filesystem::path temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
@@ -62,8 +62,7 @@ std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::str
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
-            if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
-                attempt == kAttempts) {
+            if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || attempt == 100) {
                 Fail(folder, error);
             }
         }
@@ -71,17 +70,39 @@ std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::str
     DWORD error = WriteAll(file, bytes);
     if (error == ERROR_SUCCESS && !FlushFileBuffers(file)) error = GetLastError();
     if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-    for (int attempt = 0; error == ERROR_SUCCESS; ++attempt) {
-        const std::filesystem::path target = RandomNameIn(folder, "", stem, extension);
-        // Without MOVEFILE_REPLACE_EXISTING: a taken name fails instead of being replaced.
-        if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return target;
-        error = GetLastError();
-        if ((error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) && attempt < kAttempts) {
-            error = ERROR_SUCCESS;
-        }
+    if (error != ERROR_SUCCESS) {
+        DeleteFileW(temporary.c_str());
+        Fail(folder, error);
     }
-    DeleteFileW(temporary.c_str());
+    return temporary;
+}
+
+bool RenameToNew(const std::filesystem::path& from, const std::filesystem::path& to,
+                 const std::filesystem::path& folder) {
+    // Without MOVEFILE_REPLACE_EXISTING: a taken name fails instead of being replaced.
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+    DeleteFileW(from.c_str());
     Fail(folder, error);
 }
 
-}  // namespace vorpex::platform
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to,
+                const std::filesystem::path& folder) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    const DWORD error = GetLastError();
+    DeleteFileW(from.c_str());
+    Fail(folder, error);
+}
+
+void SyncFolder(const std::filesystem::path&) {
+    // MOVEFILE_WRITE_THROUGH has already waited for the rename.
+}
+
+void Remove(const std::filesystem::path& file) {
+    DeleteFileW(file.c_str());
+}
+
+}  // namespace vorpex::platform::os

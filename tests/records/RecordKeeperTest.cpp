@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/RecordKeeper.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "platform/records/RecordFolder.h"
 #include "platform/records/UserIdentity.h"
 #include "records/RecordJson.h"
+#include "records/RecordKeeper.h"
 #include "records/Sha256.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
@@ -71,7 +70,8 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     EXPECT_DOUBLE_EQ(r.questions[0].seconds, 12.5);
     EXPECT_DOUBLE_EQ(r.questions[1].seconds, 3.001);
     EXPECT_DOUBLE_EQ(r.seconds, 15.501);
-    EXPECT_TRUE(std::regex_match(r.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        r.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << r.id;
     EXPECT_NE(RecordFromJson(testing::ReadBytes(second), doc).id, r.id);
     EXPECT_TRUE(std::regex_match(
