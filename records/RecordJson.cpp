@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 #include "records/JsonText.h"
@@ -238,6 +239,55 @@ double DurationSeconds(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::int64_t> TimestampUtcMs(std::string_view t) {
+    using namespace std::chrono;
+    auto number = [&](std::size_t at, std::size_t digits) -> std::optional<int> {
+        if (at + digits > t.size()) return std::nullopt;
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i) {
+            if (t[i] < '0' || t[i] > '9') return std::nullopt;
+            n = n * 10 + (t[i] - '0');
+        }
+        return n;
+    };
+    const auto y = number(0, 4), mo = number(5, 2), d = number(8, 2);
+    const auto h = number(11, 2), mi = number(14, 2), s = number(17, 2);
+    if (!y || !mo || !d || !h || !mi || !s || t[4] != '-' || t[7] != '-' || t[10] != 'T' ||
+        t[13] != ':' || t[16] != ':' || *h > 23 || *mi > 59 || *s > 60) {
+        return std::nullopt;
+    }
+    const year_month_day date{year(*y), month(static_cast<unsigned>(*mo)),
+                              day(static_cast<unsigned>(*d))};
+    if (!date.ok()) return std::nullopt;
+    std::size_t at = 19;
+    int millis = 0;
+    if (at < t.size() && t[at] == '.') {
+        int scale = 100;
+        for (++at; at < t.size() && t[at] >= '0' && t[at] <= '9'; ++at, scale /= 10) {
+            millis += (t[at] - '0') * scale;
+        }
+    }
+    int offset = 0;
+    if (at < t.size() && t[at] == 'Z') {
+        ++at;
+    } else {
+        const auto oh = number(at + 1, 2), om = number(at + 4, 2);
+        if (!oh || !om || (t[at] != '+' && t[at] != '-') || t[at + 3] != ':') return std::nullopt;
+        offset = (t[at] == '-' ? -1 : 1) * (*oh * 60 + *om);
+        at += 6;
+    }
+    if (at != t.size()) return std::nullopt;
+    const auto local = sys_days(date) + hours(*h) + minutes(*mi) + seconds(*s) +
+                       milliseconds(millis) - minutes(offset);
+    return duration_cast<milliseconds>(local.time_since_epoch()).count();
+}
+
+int GradeNumber(std::string_view gradeText) {
+    if (gradeText.empty() || gradeText[0] < '1' || gradeText[0] > '5') return 0;
+    if (gradeText.size() > 1 && gradeText[1] >= '0' && gradeText[1] <= '9') return 0;
+    return gradeText[0] - '0';
+}
+
 RunRecord RecordFromJson(std::string_view json, JsonDocument& doc) {
     try {
         doc.Parse(json);
@@ -259,6 +309,7 @@ RunRecord RecordFromJson(std::string_view json, JsonDocument& doc) {
     RunRecord r;
     r.id = Text(root["id"], "id");
     r.timestamp = Text(root["timestamp"], "timestamp");
+    if (!TimestampUtcMs(r.timestamp)) Missing("timestamp");
     r.login = Text(context[kLoginKey], kLoginKey);
     r.computer = Text(context[kComputerKey], kComputerKey);
     r.testFile = Text(context[kTestFileKey], kTestFileKey);
@@ -271,6 +322,7 @@ RunRecord RecordFromJson(std::string_view json, JsonDocument& doc) {
     r.seconds = DurationSeconds(Text(result["duration"], "result.duration"));
     const JsonRef ext = result["extensions"];
     r.grade = Text(ext[kGradeKey], kGradeKey);
+    if (GradeNumber(r.grade) == 0) Missing(kGradeKey);
     r.errorCount = Count(ext[kErrorsKey], kErrorsKey);
     r.timeRanOut = Flag(ext[kTimeRanOutKey], kTimeRanOutKey);
     const JsonRef questions = ext[kQuestionsKey];

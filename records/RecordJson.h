@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,13 @@ class RecordError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// A record's timestamp as milliseconds since 1970 in UTC; none when it is not of the form
+// written (date, time to the second or finer, "Z" or an offset).
+std::optional<std::int64_t> TimestampUtcMs(std::string_view timestamp);
+
+// The grade's number, 1 to 5, from its text ("4 (Хорошо)"); 0 when it has none.
+int GradeNumber(std::string_view gradeText);
 
 // The record as one xAPI statement (UTF-8 JSON, ending in a line break).
 std::string RecordToJson(const RunRecord& record);

@@ -42,6 +42,7 @@ packages=(
     file
     dbus-daemon
     at-spi2-core
+    chromium
 )
 
 "$root/tools/install-missing.sh" setup "${packages[@]}"

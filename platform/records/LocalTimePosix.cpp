@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <time.h>
+#include <ctime>
 
 #include "platform/records/LocalTime.h"
 
