@@ -104,6 +104,8 @@ class Writer {
 std::string QuestionLine(const QuestionRecord& q) {
     std::string line = "{\"number\": ";
     AppendJsonNumber(line, q.number);
+    line += ", \"question\": ";
+    AppendJsonString(line, q.text);
     line += ", \"answer\": ";
     if (q.answer) {
         AppendJsonString(line, *q.answer);
@@ -111,6 +113,7 @@ std::string QuestionLine(const QuestionRecord& q) {
         line += "null";
     }
     line += q.right ? ", \"right\": true" : ", \"right\": false";
+    line += q.answered ? ", \"answered\": true" : ", \"answered\": false";
     line += ", \"seconds\": ";
     AppendJsonNumber(line, std::round(std::max(q.seconds, 0.0) * 1000) / 1000);
     line += '}';
@@ -336,7 +339,10 @@ RunRecord RecordFromJson(std::string_view json, JsonDocument& doc) {
         } else if (!answer.Is(JsonRef::Kind::Null)) {
             Missing("answer");
         }
+        // The question's text and "answered" may be left out by other writers.
+        question.text = q["question"].String();
         question.right = Flag(q["right"], "right");
+        question.answered = q["answered"].IsBool() ? q["answered"].Is(JsonRef::Kind::True) : true;
         question.seconds = NonNegative(q["seconds"], "seconds");
         r.questions.push_back(std::move(question));
     }

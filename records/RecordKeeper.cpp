@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/file/TestText.h"
 #include "engine/text/Utf8.h"
 #include "platform/records/LocalTime.h"
 #include "platform/records/RecordFolder.h"
@@ -24,7 +25,7 @@ RunPlace CurrentPlace() {
     return place;
 }
 
-std::string TestFileSha256(const FinishedRun& run) {
+std::string TestFileSha256(const RunLog& run) {
     Sha256 hash;
     if (run.test != nullptr && !run.test->EndedAtNul()) {
         if (run.test->HadByteOrderMark()) hash.Add(kUtf8ByteOrderMark);
@@ -39,7 +40,7 @@ std::string TestFileSha256(const FinishedRun& run) {
     return hash.HexDigest();
 }
 
-RunRecord MakeRecord(const FinishedRun& run, const RunPlace& place, std::string id) {
+RunRecord MakeRecord(const RunLog& run, const RunPlace& place, std::string id) {
     RunRecord r;
     r.id = std::move(id);
     r.timestamp = place.timestamp;
@@ -48,8 +49,9 @@ RunRecord MakeRecord(const FinishedRun& run, const RunPlace& place, std::string 
     const std::u8string name = run.file.filename().u8string();
     r.testFile.assign(name.begin(), name.end());
     r.testSha256 = TestFileSha256(run);
-    for (const FinishedQuestion& q : run.questions) {
-        r.questions.push_back({q.number, q.picked, q.right, q.spent.count() / 1000.0});
+    for (const AnsweredQuestion& q : run.questions) {
+        r.questions.push_back(
+            {q.number, q.picked, q.right, q.spent.count() / 1000.0, q.question, q.answered});
     }
     r.questionCount = run.questionCount;
     r.rightCount = run.rightCount;
@@ -86,7 +88,7 @@ std::string RecordFileStem(const RunPlace& place) {
     return login.empty() ? place.fileStamp : place.fileStamp + "-" + login;
 }
 
-std::filesystem::path RecordKeeper::Keep(const FinishedRun& run) const {
+std::filesystem::path RecordKeeper::Keep(const RunLog& run) const {
     const RunPlace place = CurrentPlace();
     const std::string json = RecordToJson(MakeRecord(run, place, NewUuid()));
     return platform::WriteNewFile(folder_, RecordFileStem(place), ".json", json);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/FinishedRun.h"
+#include "engine/run/RunLog.h"
 #include "records/RunRecord.h"
 
 namespace vorpex::records {
@@ -21,9 +21,9 @@ RunPlace CurrentPlace();
 
 // The SHA-256 of the test file's bytes as loaded: the byte-order mark it began with and
 // its text; read again from the file when a NUL cut the text short.
-std::string TestFileSha256(const FinishedRun& run);
+std::string TestFileSha256(const RunLog& run);
 
-RunRecord MakeRecord(const FinishedRun& run, const RunPlace& place, std::string id);
+RunRecord MakeRecord(const RunLog& run, const RunPlace& place, std::string id);
 
 // A random version 4 UUID, for a record's id.
 std::string NewUuid();
@@ -36,7 +36,7 @@ std::string RecordFileStem(const RunPlace& place);
 class RecordKeeper {
   public:
     explicit RecordKeeper(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path Keep(const FinishedRun& run) const;
+    std::filesystem::path Keep(const RunLog& run) const;
     const std::filesystem::path& Folder() const { return folder_; }
 
   private:

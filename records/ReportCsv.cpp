@@ -59,15 +59,15 @@ std::string ReportAsCsv(const std::vector<TestSummary>& tests) {
         }
     }
     out += "\r\n";
-    Header(out, {"Тест", "Версия (SHA-256)", "Вопрос", "Ответов", "Верно", "Верно, %",
-                 "Чаще всего выбирали неверно"});
+    Header(out, {"Тест", "Версия (SHA-256)", "Вопрос", "Текст вопроса", "Ответов", "Верно",
+                 "Верно, %", "Чаще всего выбирали неверно"});
     for (const TestSummary& t : tests) {
         for (const QuestionSummary& q : t.questions) {
             std::string percent = PercentText(q.ShareRight());
             percent.resize(percent.size() - 2);
-            Row(out,
-                {Field(t.fileName), t.sha256, std::to_string(q.number), std::to_string(q.asked),
-                 std::to_string(q.right), percent, Field(WrongPicksText(q))});
+            Row(out, {Field(t.fileName), t.sha256, std::to_string(q.number), Field(q.text),
+                      std::to_string(q.asked), std::to_string(q.right), percent,
+                      Field(WrongPicksText(q))});
         }
     }
     return out;

@@ -190,11 +190,13 @@ std::string ReportAsHtml(const std::vector<TestSummary>& tests) {
         }
         html +=
             "</table>\n<h3>Вопросы</h3>\n<table class=\"questions\">\n<tr><th>Вопрос</th>"
-            "<th>Ответов</th><th>Верно</th><th>Чаще всего выбирали неверно</th></tr>\n";
+            "<th>Текст</th><th>Ответов</th><th>Верно</th><th>Чаще всего выбирали "
+            "неверно</th></tr>\n";
         for (const QuestionSummary& q : t.questions) {
-            html += "<tr><td>" + std::to_string(q.number) + "</td><td>" + std::to_string(q.asked) +
-                    "</td><td>" + PercentText(q.ShareRight()) + "</td><td>" +
-                    Escaped(WrongPicksText(q)) + "</td></tr>\n";
+            html += "<tr><td>" + std::to_string(q.number) + "</td><td>" + Escaped(q.text) +
+                    "</td><td>" + std::to_string(q.asked) + "</td><td>" +
+                    PercentText(q.ShareRight()) + "</td><td>" + Escaped(WrongPicksText(q)) +
+                    "</td></tr>\n";
         }
         html += "</table>\n</section>\n";
     }

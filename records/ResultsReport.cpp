@@ -28,6 +28,10 @@ void ReportBuilder::Add(const RunRecord& r, std::int64_t utcMs) {
     for (const QuestionRecord& q : r.questions) {
         Question& question = test.questions[q.number];
         ++question.asked;
+        if (!q.text.empty() && utcMs >= question.textTime) {
+            question.textTime = utcMs;
+            question.text = q.text;
+        }
         if (q.right) {
             ++question.right;
         } else if (!q.answer) {
@@ -54,7 +58,7 @@ std::vector<TestSummary> ReportBuilder::Finish() {
             s.learners.push_back(std::move(learner));
         }
         for (auto& [number, q] : test.questions) {
-            QuestionSummary question{number, q.asked, q.right, {}};
+            QuestionSummary question{number, std::move(q.text), q.asked, q.right, {}};
             for (auto& [text, count] : q.wrong) question.wrong.push_back({text, false, count});
             if (q.none > 0) question.wrong.push_back({{}, true, q.none});
             std::sort(question.wrong.begin(), question.wrong.end(),

@@ -40,6 +40,7 @@ struct WrongPick {
 
 struct QuestionSummary {
     std::int32_t number = 0;
+    std::string text;  // as the latest record that has it shows it
     std::int64_t asked = 0;
     std::int64_t right = 0;
     std::vector<WrongPick> wrong;  // most chosen first, then by text
@@ -68,6 +69,8 @@ class ReportBuilder {
         std::int64_t asked = 0;
         std::int64_t right = 0;
         std::int64_t none = 0;
+        std::int64_t textTime = INT64_MIN;
+        std::string text;
         std::unordered_map<std::string, std::int64_t> wrong;
     };
     struct Test {

@@ -14,6 +14,8 @@ struct QuestionRecord {
     std::optional<std::string> answer;  // the shown text picked (UTF-8), none when nothing was
     bool right = false;
     double seconds = 0;
+    std::string text = {};  // the question as shown
+    bool answered = true;   // false: the time ran out before it was answered
 };
 
 // One finished run, the teacher's record of it. Texts are UTF-8.

@@ -28,7 +28,7 @@ grep -v 'running with root privileges' "$scratch/lintian.log" || true
 echo "package: lintian passed $(basename "$deb")"
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-[ "$(ls "$root/usr/bin" | tr '\n' ' ')" = "vorpex vorpex-check vorpex-convert " ] ||
+[ "$(ls "$root/usr/bin" | tr '\n' ' ')" = "vorpex vorpex-check vorpex-convert vorpex-results " ] ||
     fail "usr/bin holds other than the program and its tools: $(ls "$root/usr/bin")"
 share="$root/usr/share"
 

@@ -19,9 +19,9 @@ stage="$out/vorpex"
 rm -rf "$out"
 mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" \
     "$stage/translations"
-cp "$build"/bin/vorpex{,-check,-convert}.exe "$root/app/demo/vorpex.tst" "$stage/"
+cp "$build"/bin/vorpex{,-check,-convert,-results}.exe "$root/app/demo/vorpex.tst" "$stage/"
 # The debugging data stays in the build.
-x86_64-w64-mingw32-strip "$stage"/vorpex{,-check,-convert}.exe
+x86_64-w64-mingw32-strip "$stage"/vorpex{,-check,-convert,-results}.exe
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"

@@ -16,8 +16,8 @@ RunRecord Sample() {
     r.computer = "КЛАСС-12";
     r.testFile = "урок \"1\".tst";
     r.testSha256 = std::string(64, 'a');
-    r.questions = {{1, "4", true, 12.5},
-                   {2, std::nullopt, false, 3},
+    r.questions = {{1, "4", true, 12.5, "Сколько будет \"2+2\"?"},
+                   {2, std::nullopt, false, 3, "", false},
                    {3, std::string("<b>\x01</b>\n"), false, 0.0004}};
     r.questionCount = 3;
     r.rightCount = 1;
@@ -61,6 +61,9 @@ TEST(RecordJson, IsAnXapiStatementAReaderCanTakeBack) {
     EXPECT_TRUE(back.questions[0].right);
     EXPECT_DOUBLE_EQ(back.questions[0].seconds, 12.5);
     EXPECT_EQ(back.questions[1].answer, std::nullopt);
+    EXPECT_EQ(back.questions[0].text, "Сколько будет \"2+2\"?");
+    EXPECT_TRUE(back.questions[0].answered);
+    EXPECT_FALSE(back.questions[1].answered);
     EXPECT_EQ(back.questions[2].answer, std::string("<b>\x01</b>\n"));
     EXPECT_EQ(back.questions[2].seconds, 0);  // to the millisecond
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/file/TestText.h"
 #include "platform/records/RecordFolder.h"
 #include "platform/records/UserIdentity.h"
 #include "records/RecordJson.h"
@@ -17,12 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FinishedRun TwoQuestions(const TestText& text, const fs::path& file) {
-    FinishedRun run;
+RunLog TwoQuestions(const TestText& text, const fs::path& file) {
+    RunLog run;
     run.file = file;
     run.test = &text;
-    run.questions = {{1, "4", true, std::chrono::milliseconds(12500)},
-                     {2, std::nullopt, false, std::chrono::milliseconds(3001)}};
+    run.questions = {{.number = 1,
+                      .question = "Сколько?",
+                      .picked = "4",
+                      .rightAnswer = "4",
+                      .right = true,
+                      .answered = true,
+                      .spent = std::chrono::milliseconds(12500)},
+                     {.number = 2,
+                      .question = "Ещё?",
+                      .picked = std::nullopt,
+                      .rightAnswer = "да",
+                      .right = false,
+                      .answered = false,
+                      .spent = std::chrono::milliseconds(3001)}};
     run.questionCount = 2;
     run.rightCount = 1;
     run.errorCount = 1;
@@ -69,6 +82,10 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     ASSERT_EQ(r.questions.size(), 2u);
     EXPECT_DOUBLE_EQ(r.questions[0].seconds, 12.5);
     EXPECT_DOUBLE_EQ(r.questions[1].seconds, 3.001);
+    EXPECT_EQ(r.questions[0].text, "Сколько?");
+    EXPECT_EQ(r.questions[1].answer, std::nullopt);
+    EXPECT_TRUE(r.questions[0].answered);
+    EXPECT_FALSE(r.questions[1].answered);
     EXPECT_DOUBLE_EQ(r.seconds, 15.501);
     EXPECT_TRUE(std::regex_match(
         r.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))

@@ -37,8 +37,8 @@ std::vector<TestSummary> Build(const std::vector<RunRecord>& runs) {
 }
 
 const QuestionRecord kRight1{1, "4", true, 1}, kWrong1a{1, "5", false, 1},
-    kWrong1b{1, "3", false, 1}, kNone1{1, std::nullopt, false, 1}, kRight2{2, "да", true, 1},
-    kWrong2{2, "нет", false, 1};
+    kWrong1b{1, "3", false, 1}, kNone1{1, std::nullopt, false, 1},
+    kRight2{2, "да", true, 1, "Второй?"}, kWrong2{2, "нет", false, 1, "Второй?"};
 
 TEST(Report, LastIsTheLatestInTimeAndBestTheHighestGrade) {
     // Written out of order, and in two zones: 10:00+03:00 is before 08:30Z.
@@ -78,6 +78,7 @@ TEST(Report, QuestionsShowTheShareRightAndTheWrongPicksMostChosen) {
     EXPECT_EQ(WrongPicksText(questions[0]), "«5» — 2, без ответа — 2, «3» — 1");
     EXPECT_EQ(PercentText(questions[0].ShareRight()), "17 %");
     EXPECT_EQ(WrongPicksText(questions[1]), "«нет» — 6");
+    EXPECT_EQ(questions[1].text, "Второй?");
 }
 
 TEST(Report, VersionsOfATestAreKeptApart) {
@@ -91,8 +92,8 @@ TEST(Report, VersionsOfATestAreKeptApart) {
 }
 
 TEST(ReportCsv, QuotesFieldsAndKeepsTextsFromBecomingFormulas) {
-    RunRecord r =
-        Finished("=HYPERLINK(\"http://x\")", "2027-01-04T09:00:00Z", 0, {{1, "-1+2", false, 1}});
+    RunRecord r = Finished("=HYPERLINK(\"http://x\")", "2027-01-04T09:00:00Z", 0,
+                           {{1, "-1+2", false, 1, "+7 = ?"}});
     r.computer = "PC,\"12\"\nroom";
     r.testFile = "@test.tst";
     const std::string csv = ReportAsCsv(Build({r}));
@@ -102,7 +103,7 @@ TEST(ReportCsv, QuotesFieldsAndKeepsTextsFromBecomingFormulas) {
                        "1 (нет верных ответов),2027-01-04 09:00,1 (нет верных ответов)\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find(",1,1,0,0,«-1+2» — 1\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",1,'+7 = ?,1,0,0,«-1+2» — 1\r\n"), std::string::npos) << csv;
     for (const char* cell : {"\n=", ",=", ",+", ",-", ",@", "\n+", "\n-", "\n@", "\"="}) {
         EXPECT_EQ(csv.find(cell), std::string::npos) << cell;
     }

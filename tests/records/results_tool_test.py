@@ -54,9 +54,9 @@ def main():
         check("\n1       0 %     «ответ 1» — 3\n2       100 %\n" in out, out)
         rows = list(csv.reader(io.StringIO(open(csv_file, encoding="utf-8-sig", newline="").read())))
         check(rows[0][:3] == ["Тест", "Версия (SHA-256)", "Ученик"] and len(rows[1]) == 8, rows[:2])
-        check(["урок.tst", "0" * 64, "1", "3", "0", "0", "«ответ 1» — 3"] in rows, rows)
-        check(rows[3] == ["Тест", "Версия (SHA-256)", "Вопрос", "Ответов", "Верно", "Верно, %",
-                          "Чаще всего выбирали неверно"], rows[3])
+        check(["урок.tst", "0" * 64, "1", "Вопрос 1?", "3", "0", "0", "«ответ 1» — 3"] in rows, rows)
+        check(rows[3] == ["Тест", "Версия (SHA-256)", "Вопрос", "Текст вопроса", "Ответов",
+                          "Верно", "Верно, %", "Чаще всего выбирали неверно"], rows[3])
         check(open(html_file, encoding="utf-8").read().startswith("<!DOCTYPE html>"), "html")
         check(sorted(os.listdir(work)) == ["-odd", "итоги.csv", "итоги.html", "класс"],
               os.listdir(work))

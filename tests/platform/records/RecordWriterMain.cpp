@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     r.testFile = "урок.tst";
     r.testSha256 = std::string(64, '0');
     for (int q = 1; q <= 20; ++q)
-        r.questions.push_back({q, "ответ " + std::to_string(q), q % 2 == 0, q * 1.5});
+        r.questions.push_back({q, "ответ " + std::to_string(q), q % 2 == 0, q * 1.5,
+                               "Вопрос " + std::to_string(q) + "?"});
     r.questionCount = 20;
     r.rightCount = 10;
     r.errorCount = 10;
