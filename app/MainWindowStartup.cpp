@@ -69,4 +69,8 @@ void MainWindowStartup::FormClose(ui::TForm1& form) {
     SavePlacement(*settings_, form.IsMaximised(), outer.width(), outer.height());
 }
 
+void MainWindowStartup::RunFinished(ui::TForm1&, const RunLog& log) {
+    if (keeper_) keeper_->Keep(log);
+}
+
 }  // namespace vorpex::app

@@ -8,6 +8,7 @@
 
 #include "platform/settings/RegIniFile.h"
 #include "platform/settings/RegistryStore.h"
+#include "records/RecordKeeper.h"
 #include "ui/MainFormHooks.h"
 
 namespace vorpex::app {
@@ -25,8 +26,14 @@ class MainWindowStartup : public ui::MainFormHooks {
                       std::optional<std::filesystem::path> commandLineTest = std::nullopt);
     ~MainWindowStartup() override;
 
+    // Each finished run is kept as a record in `folder` from now on ("/results=FOLDER").
+    void KeepRecordsIn(std::filesystem::path folder) { keeper_.emplace(std::move(folder)); }
+
     void FormCreate(ui::TForm1& form) override;
     void FormClose(ui::TForm1& form) override;
+    // Throws the error box's message when the record cannot be written; the results page
+    // is on screen by then.
+    void RunFinished(ui::TForm1& form, const RunLog& log) override;
 
   private:
     platform::RegistryStore& store_;
@@ -34,6 +41,7 @@ class MainWindowStartup : public ui::MainFormHooks {
     std::optional<std::filesystem::path> commandLineTest_;
     std::unique_ptr<platform::RegIniFile> settings_;
     std::function<bool()> sessionEnding_;
+    std::optional<records::RecordKeeper> keeper_;
 };
 
 }  // namespace vorpex::app
