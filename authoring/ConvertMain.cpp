@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vorpex-convert [--from FORMAT] [--to FORMAT] [--utf8] INPUT OUTPUT: tests between the
-// program's .tst and Moodle's GIFT and Aiken formats.
+// program's .tst and Moodle's GIFT, Aiken and XML formats.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,7 +11,9 @@
 #include "authoring/AikenFormat.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/InputText.h"
+#include "authoring/MoodleXmlFormat.h"
 #include "authoring/OutputFile.h"
+#include "authoring/TestPictures.h"
 #include "authoring/ToolConsole.h"
 #include "authoring/TstFormat.h"
 #include "engine/file/TestFileError.h"
@@ -23,12 +25,13 @@ namespace {
 
 using namespace vorpex::authoring;
 
-enum class Format { Tst, Gift, Aiken };
+enum class Format { Tst, Gift, Aiken, Xml };
 
 std::optional<Format> FormatNamed(const std::string& name) {
     if (name == "tst") return Format::Tst;
     if (name == "gift") return Format::Gift;
     if (name == "aiken") return Format::Aiken;
+    if (name == "xml") return Format::Xml;
     return std::nullopt;
 }
 
@@ -39,14 +42,16 @@ std::optional<Format> FormatOf(const std::filesystem::path& file) {
     if (endsWith(".tst")) return Format::Tst;
     if (endsWith(".gift")) return Format::Gift;
     if (endsWith(".aiken.txt")) return Format::Aiken;
+    if (endsWith(".xml")) return Format::Xml;
     return std::nullopt;
 }
 
 int Usage() {
     Print(stderr,
           "Использование: vorpex-convert [--from ФОРМАТ] [--to ФОРМАТ] [--utf8] ВХОД ВЫХОД\n"
-          "ФОРМАТ: tst, gift или aiken; без ключей он берётся по окончанию имени\n"
-          "(.tst, .gift, .aiken.txt). --utf8 пишет .tst в UTF-8 вместо Windows-1251.\n"
+          "ФОРМАТ: tst, gift, aiken или xml (Moodle XML); без ключей он берётся по\n"
+          "окончанию имени (.tst, .gift, .aiken.txt, .xml). --utf8 пишет .tst в UTF-8 вместо "
+          "Windows-1251.\n"
           "Код выхода: 0 всё перенесено, 1 что-то не перенесено, 2 ошибка.\n");
     return 2;
 }
@@ -60,6 +65,10 @@ void RefuseUtf16Test(const vorpex::TestText& text) {
             "тест в UTF-16: Vorpex читает тесты только в Windows-1251 "
             "и UTF-8, сохраните его в одной из них");
     }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 void Report(const std::filesystem::path& input, const std::vector<Note>& notes) {
@@ -109,6 +118,7 @@ int main(int argc, char** argv) {
     std::vector<Question> questions;
     bool byteOrderMark = false;
     std::string encoding;
+    std::optional<PictureOutput> pictures;
     try {
         if (*from == Format::Tst) {
             const vorpex::TestText text = vorpex::ReadTestFile(input);
@@ -120,8 +130,18 @@ int main(int argc, char** argv) {
             DecodedText text = DecodeText(ReadInputBytes(input), readNotes);
             byteOrderMark = text.byteOrderMark;
             encoding = text.encoding;
-            questions = *from == Format::Gift ? ReadGift(text.utf8, readNotes)
-                                              : ReadAiken(text.utf8, readNotes);
+            if (*from == Format::Gift) {
+                questions = ReadGift(text.utf8, readNotes);
+            } else if (*from == Format::Aiken) {
+                questions = ReadAiken(text.utf8, readNotes);
+            } else {
+                // Pictures go beside a test file only, and never in the place of the test.
+                if (*to == Format::Tst && output != "-") {
+                    pictures.emplace(FolderOf(output));
+                    pictures->Reserve(Printable(output.filename()));
+                }
+                questions = ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, readNotes);
+            }
         }
     } catch (const vorpex::TestFileError& error) {
         Print(stderr, Printable(input) + ": " + error.what() + "\n");
@@ -138,6 +158,9 @@ int main(int argc, char** argv) {
         case Format::Aiken:
             bytes = WriteAiken(questions, writeNotes);
             break;
+        case Format::Xml:
+            bytes = WriteMoodleXml(questions, FolderOf(input), writeNotes);
+            break;
     }
     std::size_t written = questions.size();
     for (const Note& n : writeNotes) written -= n.skipped ? 1 : 0;
@@ -150,7 +173,12 @@ int main(int argc, char** argv) {
     }
     // A mark the input had stays where the output is UTF-8 too.
     if (byteOrderMark && (*to != Format::Tst || utf8)) bytes.insert(0, vorpex::kUtf8ByteOrderMark);
-    const std::string failure = WriteOutput(output, bytes);
+    std::string failure = pictures ? pictures->Write() : std::string();
+    if (!failure.empty()) {
+        Print(stderr, Printable(FolderOf(output)) + ": картинка не записана: " + failure + "\n");
+        return 2;
+    }
+    failure = WriteOutput(output, bytes);
     if (!failure.empty()) {
         Print(stderr, Printable(output) + ": файл не записан: " + failure + "\n");
         return 2;

@@ -14,6 +14,10 @@ namespace vorpex::authoring {
 // Returns why it failed, in Russian, UTF-8; empty when it was written.
 std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes a new file, never one that is there already (nor through a link); why not, or
+// empty.
+std::string CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Whether both names stand for one existing file (links, other spellings and hard links
 // included).
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -103,6 +103,22 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
     return {};
 }
 
+std::string CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? "файл уже есть" : Cause(errno);
+    bool done = WriteAll(fd, bytes);
+    int error = errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (!done) {
+        ::unlink(path.c_str());
+        return Cause(error);
+    }
+    return {};
+}
+
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     struct stat sa {
     }, sb{};

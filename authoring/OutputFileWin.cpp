@@ -105,6 +105,22 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
     return {};
 }
 
+std::string CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    HANDLE file = CreateFileW(path.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_FILE_EXISTS ? "файл уже есть" : Cause(GetLastError());
+    }
+    const bool done = WriteAll(file, bytes);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!done) {
+        DeleteFileW(path.wstring().c_str());
+        return Cause(error);
+    }
+    return {};
+}
+
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     const auto identity = [](const std::filesystem::path& p, BY_HANDLE_FILE_INFORMATION& info) {
         HANDLE h = CreateFileW(p.wstring().c_str(), 0,

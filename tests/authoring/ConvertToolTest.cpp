@@ -142,6 +142,33 @@ TEST(ConvertTool, Utf16IsRecognised) {
     EXPECT_NE(run.out.find("тест в UTF-16"), std::string::npos) << run.out;
 }
 
+// To Moodle XML and back as a user does it, from folder to folder: the pictures travel
+// inside the XML file and land beside the new test.
+TEST(ConvertTool, MoodleXmlCarriesPicturesBothWays) {
+    testing::TempDir dir;
+    for (const char* folder : {"a", "b", "c"})
+        std::filesystem::create_directory(dir.Path() / folder);
+    const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + "pixels";
+    testing::WriteBytes(dir.Path() / "a" / u8"Схема 1.png", png);
+    const std::string test = "Что на схеме?\r\n<img src=\"Схема 1.png\">+\r\nничего\r\n";
+    testing::WriteBytes(dir.Path() / "a" / "t.tst", test);
+    const auto xml = dir.Path() / "b" / "bank.xml";
+    ToolRun run = RunConvert({Utf8Path(dir.Path() / "a" / "t.tst"), Utf8Path(xml)});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(ReadBytes(xml).find("@@PLUGINFILE@@/%D0%A1"), std::string::npos);
+
+    const auto back = dir.Path() / "c" / "back.tst";
+    run = RunConvert({"--utf8", Utf8Path(xml), Utf8Path(back)});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(ReadBytes(back), "Что на схеме?\r\n<img src=\"Схема 1.png\">+\r\nничего\r\n");
+    EXPECT_EQ(ReadBytes(dir.Path() / "c" / u8"Схема 1.png"), png);
+
+    // With the test on standard output, the pictures have no place: told, not scattered.
+    run = RunConvert({"--to", "tst", Utf8Path(xml), "-"});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("не записана"), std::string::npos) << run.out;
+}
+
 TEST(ConvertTool, DashIsStandardOutputWithTheSummaryBeside) {
     testing::TempDir dir;
     const auto input = dir.Write("in.aiken.txt", "Q\nA) x\nB) y\nANSWER: B\n");
