@@ -113,17 +113,20 @@ void MainFormEffects::SetLabelError(std::string_view text) {
     SetText(form_.LabelError, text);
 }
 
-void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
-    const QColor fixed(colour.r, colour.g, colour.b);
-    QPalette colours = form_.Ocenka->palette();
+void MainFormEffects::SetFixedColour(QLabel* label, QColor fixed) const {
+    QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, fixed);
-    // The grade keeps its colour on any page; where the page does not set it off (a dark
+    // The text keeps its colour on any page; where the page does not set it off (a dark
     // one, or for green even the default light grey), it stands on white.
     const QColor page = form_.ResultsPage->palette().color(QPalette::Window);
     const bool onWhite = ContrastRatio(fixed, page) < kReadableContrast;
     colours.setColor(QPalette::Window, onWhite ? QColor(Qt::white) : page);
-    form_.Ocenka->setPalette(colours);
-    form_.Ocenka->setAutoFillBackground(onWhite);
+    label->setPalette(colours);
+    label->setAutoFillBackground(onWhite);
+}
+
+void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
+    SetFixedColour(form_.Ocenka, QColor(colour.r, colour.g, colour.b));
     SetText(form_.Ocenka, text);
 }
 
@@ -161,7 +164,8 @@ void MainFormEffects::SetTimeLeft(std::string_view text) {
 
 void MainFormEffects::SetResultsNotice(std::string_view text) {
     if (form_.Notice == nullptr) return;
-    form_.Notice->setText(Decoded(text));
+    SetFixedColour(form_.Notice, QColor(128, 0, 0));  // maroon, as a failing grade
+    SetText(form_.Notice, text);
     form_.Notice->setVisible(!text.empty());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@ class MainFormEffects : public TestEffects {
   private:
     QString Decoded(std::string_view text) const;
     void SetText(QLabel* label, std::string_view text) const;
+    void SetFixedColour(QLabel* label, QColor fixed) const;
 
     TForm1& form_;
     TextEncoding encoding_ = TextEncoding::Windows1251;

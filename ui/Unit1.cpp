@@ -245,9 +245,6 @@ void TForm1::BuildReview() {
 void TForm1::BuildTimeLeft() {
     Notice = PlainLabel("Notice", QString(), ResultsPage);
     Notice->setFont(Verdana13(true));
-    QPalette maroon = Notice->palette();
-    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Notice->setPalette(maroon);
     Notice->hide();
 
     TimeLeft = PlainLabel("TimeLeft", QString(), Panel1);
