@@ -58,10 +58,18 @@ int main(int argc, char** argv) {
     for (const std::filesystem::path& file : files) {
         const bool standardInput = IsStandardStream(file);
         const std::string name = standardInput ? "(стандартный ввод)" : Printable(file);
-        CheckReport report;
+        // Each finding goes out as it is found; once output fails, the rest is not told.
+        bool printing = true;
+        const FindingSink print = [&](const Finding& f) {
+            if (printing) {
+                printing =
+                    Print(stdout, name + ":" + std::to_string(f.line) + ": " + f.message + "\n");
+            }
+        };
+        CheckSummary summary;
         try {
             if (standardInput) {
-                const StandardInput in = ReadStandardInput(vorpex::kTextCapacity);
+                StandardInput in = ReadStandardInput(vorpex::kTextCapacity);
                 if (in.tooLarge || in.error) {
                     Print(stderr, name + ": не удалось прочитать: " +
                                       (in.tooLarge ? "текст больше, чем вмещает программа"
@@ -70,27 +78,28 @@ int main(int argc, char** argv) {
                     unreadable = true;
                     continue;
                 }
-                report = CheckTest(vorpex::TestText::FromBytes(in.bytes), in.bytes.size());
+                const std::size_t size = in.bytes.size();
+                const vorpex::TestText text = vorpex::TestText::FromBytes(std::move(in.bytes));
+                const QuestionScan scan = ScanQuestions(text);
+                summary = CheckTest(text, size, &scan, print);
             } else {
-                report = CheckTestFile(file);
+                summary = CheckTestFile(file, print);
             }
         } catch (const vorpex::TestFileError& error) {
             Print(stderr, name + ": не удалось прочитать: " + WhyRefused(file, error) + "\n");
             unreadable = true;
             continue;
         }
-        std::string out;
-        for (const Finding& f : report.findings) {
-            out += name + ":" + std::to_string(f.line) + ": " + f.message + "\n";
+        if (!printing ||
+            !Print(stdout, name + ": кодировка " + EncodingName(summary.encoding) +
+                               "; вопросов: " + std::to_string(summary.questions) +
+                               ", ответов: " + std::to_string(summary.answers) +
+                               ", замечаний: " + std::to_string(summary.findingCount) + "\n")) {
+            break;
         }
-        out += name + ": кодировка " + EncodingName(report.encoding) +
-               "; вопросов: " + std::to_string(report.questions) +
-               ", ответов: " + std::to_string(report.answers) +
-               ", замечаний: " + std::to_string(report.findings.size()) + "\n";
-        if (!Print(stdout, out)) break;
-        totalFindings += report.findings.size();
-        totalQuestions += report.questions;
-        totalAnswers += report.answers;
+        totalFindings += summary.findingCount;
+        totalQuestions += summary.questions;
+        totalAnswers += summary.answers;
         ++checked;
     }
     if (files.size() > 1) {

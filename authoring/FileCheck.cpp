@@ -21,16 +21,18 @@ std::uint64_t SizeOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-CheckReport CheckTestFile(const std::filesystem::path& path) {
+CheckSummary CheckTestFile(const std::filesystem::path& path, const FindingSink& sink) {
+    std::optional<QuestionScan> scan;
+    TestText text;
     if (std::thread::hardware_concurrency() < 2) {
-        const TestText text = ReadTestFile(path);
-        return CheckTest(text, SizeOf(path));
+        text = ReadTestFile(path);
+    } else {
+        QuestionScanThread scanThread;
+        text = ReadTestFile(path, kTextCapacity, &scanThread);
+        scan = scanThread.Take(text);
     }
-    QuestionScanThread scanThread;
-    const TestText text = ReadTestFile(path, kTextCapacity, &scanThread);
-    const std::optional<QuestionScan> scan = scanThread.Take(text);
-    const std::uint64_t size = SizeOf(path);
-    return scan ? CheckTest(text, size, *scan) : CheckTest(text, size);
+    if (!scan) scan = ScanQuestions(text);
+    return CheckTest(text, SizeOf(path), &*scan, sink);
 }
 
 }  // namespace vorpex::authoring

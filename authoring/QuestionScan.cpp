@@ -48,6 +48,7 @@ struct Pass {
     // its bytes from its text to the end of its last answer.
     std::size_t maxAnswers;
     std::size_t maxBytes;
+    std::size_t kept;          // lines each list keeps at most
     std::size_t lines = 0;     // line ends before the block
     std::size_t ends = 0;      // the question's line ends so far, its text's included
     std::size_t marks = 0;     // its marked lines so far, its text's included
@@ -87,6 +88,9 @@ struct Pass {
     // The question whose text starts at `start`, line `line`; `nextEnd` is where the next
     // line end in the block is, when there is one.
     void Open(std::size_t line, std::size_t start, std::size_t nextEnd) {
+        if (out->closeLookFrom == kNoLine && out->closeLook.size() >= kept) {
+            out->closeLookFrom = line;
+        }
         textLine = line;
         textStart = start;
         ends = 0;
@@ -103,7 +107,7 @@ struct Pass {
 
     // The question ends at `end`: its blank line, or the end of the text.
     void Close(bool byBlankLine, std::size_t end) {
-        if (!open) return;
+        if (!open || out->closeLookFrom != kNoLine) return;
         const std::size_t answers = ends - 1 - (byBlankLine ? 1 : 0);
         if (look || answers == 0 || marks - (textMarked ? 1 : 0) != 1 || answers > maxAnswers ||
             end - textStart > maxBytes) {
@@ -136,6 +140,16 @@ struct Pass {
         loneLfBefore = loneLf >> 63;
     }
 
+    // A line of a list, once; past what the list keeps, where the checker is to go on.
+    void Keep(std::vector<std::size_t>& list, std::size_t& from, std::size_t line) const {
+        if (from != kNoLine || (!list.empty() && list.back() == line)) return;
+        if (list.size() < kept) {
+            list.push_back(line);
+        } else {
+            from = line;
+        }
+    }
+
     // A block with question boundaries or with something that may be a finding: every
     // question it touches is read closely.
     void Unusual(std::size_t at, const CheckMasks& m, std::uint64_t ends64, std::uint64_t blankEnds,
@@ -143,16 +157,14 @@ struct Pass {
         // An undefined byte is a finding of its line alone, told from the scan.
         bool touched = (m.rare & ~m.undefined) != 0 || noBreaks >= kLongRun;
         for (std::uint64_t u = m.undefined; u != 0; u &= u - 1) {
-            std::vector<std::size_t>& found = out->undefinedByteLines;
-            const std::size_t line =
-                lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(u))));
-            if (found.empty() || found.back() != line) found.push_back(line);
+            Keep(out->undefinedByteLines, out->undefinedFrom,
+                 lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(u)))));
         }
         const std::uint64_t loneLf = ends64 & m.lf;
-        if ((loneLfBefore & m.cr) != 0) out->lfCrLines.push_back(lines - 1);
+        if ((loneLfBefore & m.cr) != 0) Keep(out->lfCrLines, out->lfCrFrom, lines - 1);
         for (std::uint64_t pairs = loneLf & m.cr >> 1; pairs != 0; pairs &= pairs - 1) {
-            out->lfCrLines.push_back(
-                lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(pairs)))));
+            Keep(out->lfCrLines, out->lfCrFrom,
+                 lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(pairs)))));
         }
         for (std::uint64_t b = ends64 & (m.blank << 1 | blankBefore); b != 0; b &= b - 1) {
             if (EndsInStrayMark({text, at + static_cast<std::size_t>(std::countr_zero(b))})) {
@@ -244,9 +256,10 @@ ScanBlocksFn ChooseScanBlocks(bool cp1251) {
 
 namespace {
 
-QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits) {
+QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits, std::size_t kept) {
     QuestionScan scan;
     pass.out = &scan;
+    pass.kept = kept;
     pass.maxAnswers = static_cast<std::size_t>(limits.answers);
     pass.maxBytes = static_cast<std::size_t>(limits.characters);  // no fewer than characters
     if (pass.size == 0 && pass.whole) return scan;
@@ -257,10 +270,13 @@ QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits) {
     return scan;
 }
 
-void AppendFrom(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
-                std::size_t offset) {
+// A list of the scan after a cut added to the one before it, unless that one was full.
+void AppendFrom(std::vector<std::size_t>& to, std::size_t& toFrom,
+                const std::vector<std::size_t>& from, std::size_t fromFrom, std::size_t offset) {
+    if (toFrom != kNoLine) return;
     to.reserve(to.size() + from.size());
     for (const std::size_t line : from) to.push_back(line + offset);
+    if (fromFrom != kNoLine) toFrom = fromFrom + offset;
 }
 
 }  // namespace
@@ -269,10 +285,10 @@ void AppendFrom(std::vector<std::size_t>& to, const std::vector<std::size_t>& fr
 // be a CR LF: into the padding.
 static_assert(TestText::kPadding >= kBlock);
 
-QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits) {
+QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits, std::size_t kept) {
     const std::string_view bytes = text.Bytes();
-    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr, 0, 0},
-                text.Encoding() == TextEncoding::Windows1251, limits);
+    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr, 0, 0, 0},
+                text.Encoding() == TextEncoding::Windows1251, limits, kept);
 }
 
 std::size_t CutAfter(std::string_view text, std::size_t from) {
@@ -289,32 +305,37 @@ std::size_t CutAfter(std::string_view text, std::size_t from) {
     return text.size();
 }
 
-QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251,
-                                  const QuestionLimits& limits) {
-    return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0}, cp1251, limits);
+QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251, const QuestionLimits& limits,
+                                  std::size_t kept) {
+    return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0, 0}, cp1251, limits, kept);
 }
 
 void Append(QuestionScan& before, const QuestionScan& after) {
     const std::size_t offset = before.lineEnds;
-    AppendFrom(before.closeLook, after.closeLook, offset);
-    before.soundAnswers += after.soundAnswers;
-    AppendFrom(before.undefinedByteLines, after.undefinedByteLines, offset);
-    AppendFrom(before.lfCrLines, after.lfCrLines, offset);
+    if (before.closeLookFrom == kNoLine) before.soundAnswers += after.soundAnswers;
+    AppendFrom(before.closeLook, before.closeLookFrom, after.closeLook, after.closeLookFrom,
+               offset);
+    AppendFrom(before.undefinedByteLines, before.undefinedFrom, after.undefinedByteLines,
+               after.undefinedFrom, offset);
+    AppendFrom(before.lfCrLines, before.lfCrFrom, after.lfCrLines, after.lfCrFrom, offset);
     before.lineEnds += after.lineEnds;
 }
 
-QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut,
-                                const QuestionLimits& limits) {
+QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut, const QuestionLimits& limits,
+                                std::size_t kept) {
     const std::string_view all = text.Bytes();
     const bool cp1251 = text.Encoding() == TextEncoding::Windows1251;
-    QuestionScan scan = Scan({all.data(), cut, true, nullptr, nullptr, 0, 0}, cp1251, limits);
-    Append(scan, ScanQuestionsFromCut(all.substr(cut), cp1251, limits));
+    QuestionScan scan =
+        Scan({all.data(), cut, true, nullptr, nullptr, 0, 0, 0}, cp1251, limits, kept);
+    Append(scan, ScanQuestionsFromCut(all.substr(cut), cp1251, limits, kept));
     return scan;
 }
 
-QuestionScan ScanQuestionsAsRead(const MoreOfText& more, const QuestionLimits& limits) {
+QuestionScan ScanQuestionsAsRead(const MoreOfText& more, const QuestionLimits& limits,
+                                 std::size_t kept) {
     const TextSoFar start = more(0);
-    return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0}, true, limits);
+    return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0, 0}, true, limits,
+                kept);
 }
 
 }  // namespace vorpex::authoring

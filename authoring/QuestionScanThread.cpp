@@ -77,7 +77,10 @@ std::optional<QuestionScan> QuestionScanThread::Take(const TestText& text) {
     QuestionScan scan = std::move(*scan_);
     scan_.reset();
     if (rest) Append(scan, *rest);
-    if (text.Encoding() != TextEncoding::Windows1251) scan.undefinedByteLines.clear();
+    if (text.Encoding() != TextEncoding::Windows1251) {
+        scan.undefinedByteLines.clear();
+        scan.undefinedFrom = kNoLine;
+    }
     return scan;
 }
 

@@ -2,6 +2,7 @@
 #include "authoring/TestChecker.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "authoring/AnswerMarkup.h"
@@ -39,21 +40,33 @@ bool IsValidUtf8(std::string_view line) {
 const char* const kUndefinedByte = "байт 0x98 не означает никакого знака в Windows-1251";
 const char* const kLfCr = "переводы строки LF CR читаются как два: после строки пустая строка";
 
+// One kind of finding of single lines, in line order: the lines the scan kept, then from
+// `plainFrom` on, each line looked at in turn.
+struct LineFinds {
+    const std::vector<std::size_t>* kept = nullptr;
+    std::size_t next = 0;  // in kept
+    std::size_t plainFrom = kNoLine;
+    const char* message = nullptr;
+    std::optional<std::size_t> head;  // the next line to tell, once known
+    bool done = false;
+};
+
 class Checker {
   public:
-    Checker(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits)
-        : text_(text), fileSize_(fileSize), limits_(limits) {}
+    Checker(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits,
+            const FindingSink& sink)
+        : text_(text), fileSize_(fileSize), limits_(limits), sink_(sink) {}
 
     // The plain walk without a scan, else the scan's questions to read closely.
-    CheckReport Run(const QuestionScan* scan) {
-        report_.encoding = text_.Encoding();
-        report_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
+    CheckSummary Run(const QuestionScan* scan) {
+        summary_.encoding = text_.Encoding();
+        summary_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
+        SetUpLineFinds(scan);
         if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
             Add(0, "файл пуст: в тесте один вопрос без текста");
         }
         if (scan == nullptr) {
-            CheckEveryQuestion();
-            CheckBytesOneByOne();
+            CheckQuestionsFrom(0);
         } else {
             TestText::Cursor cursor = text_.LinesFrom(0);
             std::size_t at = 0;  // the cursor's line
@@ -64,83 +77,122 @@ class Checker {
                 }
                 CheckQuestion(cursor, at);
             }
-            report_.answers += scan->soundAnswers;
-            for (const std::size_t line : scan->undefinedByteLines) Add(line, kUndefinedByte);
-            CheckUtf8AfterMark();
-            for (const std::size_t line : scan->lfCrLines) Add(line, kLfCr);
+            summary_.answers += scan->soundAnswers;
+            if (scan->closeLookFrom != kNoLine) CheckQuestionsFrom(scan->closeLookFrom);
         }
+        TellLineFindsBefore(kNoLine);
         CheckNul();
-        std::stable_sort(report_.findings.begin(), report_.findings.end(),
-                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
-        return std::move(report_);
+        return summary_;
     }
 
   private:
+    enum Kind { kUndefinedFind, kBrokenUtf8Find, kLfCrFind, kKinds };
+
     void Add(std::size_t index, std::string message) {
-        report_.findings.push_back({index + 1, std::move(message)});
+        TellLineFindsBefore(index);
+        Tell(index, std::move(message));
     }
 
-    // Every question from the first, each from the line after the blank line before it:
-    // its own text line when that is blank (a run of blank lines), else the line that
-    // ended its answers, where the cursor already stands.
-    void CheckEveryQuestion() {
-        TestText::Cursor cursor = text_.LinesFrom(0);
-        std::size_t at = 0;  // the cursor's line
-        std::size_t j = 0;
-        for (std::int32_t k = 0; k <= text_.BlankCount(); ++k) {
+    void Tell(std::size_t index, std::string message) {
+        ++summary_.findingCount;
+        sink_({index + 1, std::move(message)});
+    }
+
+    void SetUpLineFinds(const QuestionScan* scan) {
+        LineFinds& undefined = finds_[kUndefinedFind];
+        undefined.message = kUndefinedByte;
+        LineFinds& broken = finds_[kBrokenUtf8Find];
+        broken.message = "байты не по правилам UTF-8: на их месте будет «\xEF\xBF\xBD»";
+        LineFinds& lfCr = finds_[kLfCrFind];
+        lfCr.message = kLfCr;
+        if (scan == nullptr) {
+            undefined.plainFrom = lfCr.plainFrom = 0;
+        } else {
+            undefined.kept = &scan->undefinedByteLines;
+            undefined.plainFrom = scan->undefinedFrom;
+            lfCr.kept = &scan->lfCrLines;
+            lfCr.plainFrom = scan->lfCrFrom;
+        }
+        // After the byte-order mark, bytes that are not UTF-8 are shown as U+FFFD.
+        broken.done = true;
+        if (text_.Encoding() == TextEncoding::Utf8 && text_.HadByteOrderMark()) {
+            EncodingDetector valid;
+            valid.Feed(text_.Bytes().data(), text_.Bytes().size());
+            if (!valid.Valid()) {
+                broken.done = false;
+                broken.plainFrom = 0;
+            }
+        }
+        undefined.done = text_.Encoding() != TextEncoding::Windows1251;
+    }
+
+    // Whether line i holds a finding of the kind, looked at in itself.
+    bool Holds(Kind kind, std::size_t i) const {
+        const std::string_view full = text_.FullLine(i);
+        switch (kind) {
+            case kUndefinedFind:
+                return full.find(kUndefinedCp1251) != std::string_view::npos;
+            case kBrokenUtf8Find:
+                return !IsValidUtf8(full);
+            case kLfCrFind: {
+                // The line ends in an LF of its own, and a CR follows it.
+                const std::string_view bytes = text_.Bytes();
+                const auto end = static_cast<std::size_t>(full.data() - bytes.data()) + full.size();
+                return end + 1 < bytes.size() && bytes[end] == '\n' && bytes[end + 1] == '\r';
+            }
+            default:
+                return false;
+        }
+    }
+
+    std::optional<std::size_t> Head(Kind kind) {
+        LineFinds& f = finds_[kind];
+        if (f.head || f.done) return f.head;
+        if (f.kept != nullptr && f.next < f.kept->size()) {
+            f.head = (*f.kept)[f.next++];
+            return f.head;
+        }
+        for (; f.plainFrom < text_.LineCount(); ++f.plainFrom) {
+            if (Holds(kind, f.plainFrom)) {
+                f.head = f.plainFrom++;
+                return f.head;
+            }
+        }
+        f.done = true;
+        return std::nullopt;
+    }
+
+    // Tells the findings of single lines before line `index`, in line order.
+    void TellLineFindsBefore(std::size_t index) {
+        for (;;) {
+            int first = -1;
+            std::size_t line = index;
+            for (int k = 0; k < kKinds; ++k) {
+                const std::optional<std::size_t> head = Head(static_cast<Kind>(k));
+                if (head && *head < line) {
+                    first = k;
+                    line = *head;
+                }
+            }
+            if (first < 0) return;
+            finds_[first].head.reset();
+            Tell(line, finds_[first].message);
+        }
+    }
+
+    // Every question from the one whose text is line j, each from the line after the blank
+    // line before it: its own text line when that is blank (a run of blank lines), else
+    // the line that ended its answers, where the cursor already stands.
+    void CheckQuestionsFrom(std::size_t j) {
+        TestText::Cursor cursor = text_.LinesFrom(j);
+        std::size_t at = j;  // the cursor's line
+        while (j < text_.LineCount()) {
             if (at != j) {
                 cursor = text_.LinesFrom(j);
                 at = j;
             }
             const bool blankText = CheckQuestion(cursor, at);
             j = blankText ? j + 1 : at;
-        }
-    }
-
-    // The line that holds the byte at `offset` of the text.
-    std::size_t LineOf(std::size_t offset) const {
-        const char* const base = text_.Bytes().data();
-        std::size_t low = 0, high = text_.LineCount();  // the line starts at or before
-        while (high - low > 1) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (static_cast<std::size_t>(text_.FullLine(mid).data() - base) <= offset) {
-                low = mid;
-            } else {
-                high = mid;
-            }
-        }
-        return low;
-    }
-
-    // The findings that are single bytes, looked for a byte at a time.
-    void CheckBytesOneByOne() {
-        if (text_.Encoding() == TextEncoding::Windows1251) {
-            for (std::size_t i = 0; i < text_.LineCount(); ++i) {
-                if (text_.FullLine(i).find(kUndefinedCp1251) != std::string_view::npos) {
-                    Add(i, kUndefinedByte);
-                }
-            }
-        }
-        CheckUtf8AfterMark();
-        const std::string_view bytes = text_.Bytes();
-        for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
-            if (bytes[at] == '\n' && (at == 0 || bytes[at - 1] != '\r') && bytes[at + 1] == '\r') {
-                Add(LineOf(at), kLfCr);
-            }
-        }
-    }
-
-    // After the byte-order mark, bytes that are not UTF-8 are shown as U+FFFD.
-    void CheckUtf8AfterMark() {
-        if (text_.Encoding() != TextEncoding::Utf8 || !text_.HadByteOrderMark()) return;
-        const std::string_view bytes = text_.Bytes();
-        EncodingDetector valid;
-        valid.Feed(bytes.data(), bytes.size());
-        if (valid.Valid()) return;
-        for (std::size_t i = 0; i < text_.LineCount(); ++i) {
-            if (!IsValidUtf8(text_.FullLine(i))) {
-                Add(i, "байты не по правилам UTF-8: на их месте будет «\xEF\xBF\xBD»");
-            }
         }
     }
 
@@ -154,62 +206,83 @@ class Checker {
         }
     }
 
+    struct Answers {
+        std::size_t count = 0;
+        std::size_t marks = 0;
+        std::size_t lastMark = 0;
+        std::int64_t bytes = 0;  // as read: never fewer than their characters
+    };
+
+    // The answers of the question whose text is line j, the cursor on the first of them.
+    Answers CountAnswers(TestText::Cursor cursor, std::size_t j) const {
+        Answers answers;
+        for (std::size_t a = j + 1; !cursor.AtEnd(); ++a) {
+            const std::string_view full = cursor.NextFull();
+            if (full.empty()) break;
+            const std::string_view line = Cut(a, full);
+            ++answers.count;
+            answers.bytes += static_cast<std::int64_t>(line.size());
+            if (IsMarked(line)) {
+                ++answers.marks;
+                answers.lastMark = a;
+            }
+        }
+        return answers;
+    }
+
     // The question whose text is the cursor's line, `at`; leaves the cursor past the blank
-    // line that ends its answers. Returns whether the question's text is blank.
+    // line that ends its answers. Returns whether the question's text is blank. What is
+    // told of the question comes before what is told of its answers, and a blank text's
+    // answers, which are the next question's lines, are that question's to tell but the
+    // first, which shows here as an answer.
     bool CheckQuestion(TestText::Cursor& cursor, std::size_t& at) {
         if (text_.LineCount() == 0) return false;  // the empty file, already told
         const std::size_t j = at++;
         const std::string_view fullQuestion = cursor.NextFull();
         CheckLine(j, fullQuestion);
         const std::string_view question = Cut(j, fullQuestion);
-        std::size_t answers = 0;
-        std::size_t marks = 0;
-        std::size_t lastMark = 0;
-        std::int64_t bytes = 0;  // of the answers as read: never fewer than their characters
-        while (!cursor.AtEnd()) {
-            const std::size_t a = at++;
-            const std::string_view full = cursor.NextFull();
-            if (full.empty()) break;
-            const std::string_view line = Cut(a, full);
-            ++answers;
-            bytes += static_cast<std::int64_t>(line.size());
-            if (IsMarked(line)) {
-                ++marks;
-                lastMark = a;
-            }
-            // Blocks overlap after a run of blank lines: each line is told about once.
-            if (a >= linesChecked_) CheckAnswer(a, line, full);
-            CheckLine(a, full);
-        }
-        report_.answers += answers;
+        const Answers answers = CountAnswers(cursor, j);
+        summary_.answers += answers.count;
         const std::int64_t characters =
-            bytes > limits_.characters ? AnswerCharacters(j, answers) : bytes;
+            answers.bytes > limits_.characters ? AnswerCharacters(j, answers.count) : answers.bytes;
         const std::string past =
-            PastLimits(static_cast<std::int64_t>(answers), characters, limits_);
+            PastLimits(static_cast<std::int64_t>(answers.count), characters, limits_);
         if (!past.empty()) Add(j, "вопрос нельзя показать: " + past);
 
-        if (question.empty()) {
+        const bool blank = question.empty();
+        if (blank) {
             if (j == 0) {
                 Add(j, "файл начинается с пустой строки: первый вопрос без текста");
             } else {
-                Add(j, answers == 0
+                Add(j, answers.count == 0
                            ? "лишняя пустая строка: получается вопрос без текста и без ответов"
                            : "две пустые строки подряд: получается вопрос без текста, его "
                              "ответы — следующий блок вместе с вопросом");
             }
-            return true;
+        } else {
+            if (OnlySpaces(question)) Add(j, "текст вопроса — одни пробелы");
+            if (answers.count == 0) {
+                Add(j, "вопрос без ответов: он всегда засчитывается как ошибка");
+            } else if (answers.marks == 0) {
+                Add(j, "ни один ответ не отмечен знаком «+»: верным считается первый");
+            } else if (answers.marks > 1) {
+                Add(j, "отмечено ответов: " + std::to_string(answers.marks) +
+                           "; верным считается последний (строка " +
+                           std::to_string(answers.lastMark + 1) + ")");
+            }
         }
-        if (OnlySpaces(question)) Add(j, "текст вопроса — одни пробелы");
-        if (answers == 0) {
-            Add(j, "вопрос без ответов: он всегда засчитывается как ошибка");
-        } else if (marks == 0) {
-            Add(j, "ни один ответ не отмечен знаком «+»: верным считается первый");
-        } else if (marks > 1) {
-            Add(j, "отмечено ответов: " + std::to_string(marks) +
-                       "; верным считается последний (строка " + std::to_string(lastMark + 1) +
-                       ")");
+        for (std::size_t n = 0; n < answers.count; ++n) {
+            const std::size_t a = at++;
+            const std::string_view full = cursor.NextFull();
+            if (blank && n != 0) continue;
+            if (a >= linesChecked_) CheckAnswer(a, Cut(a, full), full);
+            CheckLine(a, full);
         }
-        return false;
+        if (!cursor.AtEnd()) {
+            cursor.NextFull();  // the blank line that ends the answers
+            ++at;
+        }
+        return blank;
     }
 
     // The characters the window shows of the answers of the question at line j.
@@ -248,25 +321,44 @@ class Checker {
     const TestText& text_;
     std::uint64_t fileSize_;
     QuestionLimits limits_;
+    const FindingSink& sink_;
     std::size_t linesChecked_ = 0;
-    CheckReport report_;
+    LineFinds finds_[kKinds];
+    CheckSummary summary_;
 };
+
+}  // namespace
+
+CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
+                       const FindingSink& sink, const QuestionLimits& limits) {
+    return Checker(text, fileSize, limits, sink).Run(scan);
+}
+
+namespace {
+
+CheckReport Kept(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
+                 const QuestionLimits& limits) {
+    CheckReport report;
+    const FindingSink keep = [&report](const Finding& f) { report.findings.push_back(f); };
+    static_cast<CheckSummary&>(report) = CheckTest(text, fileSize, scan, keep, limits);
+    return report;
+}
 
 }  // namespace
 
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits) {
     const QuestionScan scan = ScanQuestions(text, limits);
-    return Checker(text, fileSize, limits).Run(&scan);
+    return Kept(text, fileSize, &scan, limits);
 }
 
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
                       const QuestionLimits& limits) {
-    return Checker(text, fileSize, limits).Run(&scan);
+    return Kept(text, fileSize, &scan, limits);
 }
 
 CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
                                 const QuestionLimits& limits) {
-    return Checker(text, fileSize, limits).Run(nullptr);
+    return Kept(text, fileSize, nullptr, limits);
 }
 
 }  // namespace vorpex::authoring

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,26 +17,34 @@ struct Finding {
     std::string message;  // Russian, UTF-8
 };
 
-struct CheckReport {
-    std::vector<Finding> findings;  // in line order
+// Told each finding as it is found, in line order.
+using FindingSink = std::function<void(const Finding&)>;
+
+struct CheckSummary {
+    std::size_t findingCount = 0;
     std::size_t questions = 0;
     std::size_t answers = 0;
     TextEncoding encoding = TextEncoding::Windows1251;
 };
 
+struct CheckReport : CheckSummary {
+    std::vector<Finding> findings;  // in line order
+};
+
 // Everything in a test, read as the program reads it, that will not come out as its
-// author probably meant. fileSize: the file's size in bytes, to tell whether anything
-// stands after a NUL.
-// limits: what the window holds of one question.
+// author probably meant, told to `sink` as it is found. fileSize: the file's size in bytes,
+// to tell whether anything stands after a NUL. scan: the scan of the text already made
+// with the same limits (ScanQuestions of it, or as it was read); none for the plain walk,
+// every question read line by line and every byte looked at: slow on a large test, and
+// the walk the fast one must agree with. limits: what the window holds of one question.
+CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
+                       const FindingSink& sink, const QuestionLimits& limits = kAnswersListLimits);
+
+// The same, the findings kept: for a test of a reasonable size.
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize,
                       const QuestionLimits& limits = kAnswersListLimits);
-// The same, from the scan of the text already made with the same limits (ScanQuestions of
-// it, or as it was read).
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
                       const QuestionLimits& limits = kAnswersListLimits);
-
-// The same, every question read line by line and every byte looked at: slow on a large
-// test, and the plain walk the fast one must agree with.
 CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
                                 const QuestionLimits& limits = kAnswersListLimits);
 

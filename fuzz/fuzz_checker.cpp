@@ -45,16 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         limits = {input.ConsumeIntegralInRange<std::int64_t>(0, 20),
                   input.ConsumeIntegralInRange<std::int64_t>(0, 400)};
     }
+    // Lists kept short now and then, so that the checker goes on past them alone.
+    const std::size_t kept =
+        input.ConsumeBool() ? input.ConsumeIntegralInRange<std::size_t>(0, 3) : kKeptLines;
     const auto from = input.ConsumeIntegral<std::uint16_t>();
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const TestText text = TestText::FromBytes(bytes);
     const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits);
-    ExpectSame(plain, CheckTest(text, bytes.size(), limits), "the block scan");
+    ExpectSame(plain, CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits),
+               "the block scan");
 
     const std::string_view all = text.Bytes();
     const std::size_t cut = CutAfter(all, from % (all.size() + 1));
     if (cut == all.size()) return 0;
-    ExpectSame(plain, CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits), limits),
+    ExpectSame(plain,
+               CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits, kept), limits),
                "the scan cut in two");
     return 0;
 }

@@ -11,8 +11,8 @@
 namespace vorpex::authoring {
 namespace {
 
-ToolRun RunCheck(const std::vector<std::string>& arguments) {
-    return RunTool(VORPEX_CHECK_TOOL, arguments);
+ToolRun RunCheck(const std::vector<std::string>& arguments, const ToolStreams& streams = {}) {
+    return RunTool(VORPEX_CHECK_TOOL, arguments, streams);
 }
 
 class CheckTool : public ::testing::Test {
@@ -87,6 +87,22 @@ TEST_F(CheckTool, ALargeTestIsCheckedWhole) {
               std::string::npos)
         << run.out.substr(told.size());
 }
+
+#ifndef _WIN32
+// Millions of findings go out as they are found, never all held at once: blank lines,
+// each a finding of its own, and answers ending in "+ ".
+TEST_F(CheckTool, FindingsWithoutEndTakeNoMoreMemory) {
+    constexpr std::size_t kSize = std::size_t{4} << 20;
+    std::string stray = "Q\n";
+    while (stray.size() < kSize) stray += "a+ \n";
+    for (const std::string& bytes : {std::string(kSize, '\n'), stray}) {
+        const std::string file = Write("many.tst", bytes);
+        const ToolRun run = RunCheck({file}, {{}, "/dev/null", std::size_t{256} << 10});
+        EXPECT_EQ(run.status, 1) << run.out;  // to the end, its findings all told
+        EXPECT_EQ(run.out, "");
+    }
+}
+#endif
 
 TEST_F(CheckTool, TheBundledDemoTestIsZero) {
     const ToolRun run = RunCheck({VORPEX_DEMO_TEST});

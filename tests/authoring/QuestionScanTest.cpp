@@ -83,10 +83,12 @@ void ExpectSameReport(const CheckReport& plain, const CheckReport& fast) {
     }
 }
 
-void ExpectSameReport(const std::string& bytes, const QuestionLimits& limits = kAnswersListLimits) {
+// kept: how many lines each of the scan's lists keeps before the checker goes on alone.
+void ExpectSameReport(const std::string& bytes, const QuestionLimits& limits = kAnswersListLimits,
+                      std::size_t kept = kKeptLines) {
     const TestText text = TestText::FromBytes(bytes);
     ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits),
-                     CheckTest(text, bytes.size(), limits));
+                     CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits));
 }
 
 // The window's limits, and some that the random texts' questions pass now and then.
@@ -101,7 +103,7 @@ TEST(QuestionScan, FindsWhatThePlainWalkFinds) {
     for (int round = 0; round < 20000; ++round) {
         const std::string bytes = RandomText(rng);
         SCOPED_TRACE(round);
-        ExpectSameReport(bytes, SomeLimits(rng));
+        ExpectSameReport(bytes, SomeLimits(rng), round % 3 == 0 ? rng() % 4 : kKeptLines);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
@@ -133,8 +135,9 @@ TEST(QuestionScan, TwoScansOnEitherSideOfACutFindWhatOneFinds) {
             if (cut == all.size()) break;
             ++cuts;
             SCOPED_TRACE(::testing::Message() << "round " << round << ", cut " << cut);
+            const std::size_t kept = round % 3 == 0 ? rng() % 4 : kKeptLines;
             ExpectSameReport(plain, CheckTest(text, bytes.size(),
-                                              ScanQuestionsInTwo(text, cut, limits), limits));
+                                              ScanQuestionsInTwo(text, cut, limits, kept), limits));
             if (HasFailure()) return;
         }
     }

@@ -17,6 +17,7 @@ struct ToolRun {
 struct ToolStreams {
     std::filesystem::path input;   // standard input read from this file
     std::filesystem::path output;  // standard output written to this file, not the pipe
+    std::size_t memoryKiB = 0;     // POSIX: the process's address space at most, when set
 };
 
 // Runs one of the tools as a user would, each argument (UTF-8) given whole, with its output

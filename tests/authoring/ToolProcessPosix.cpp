@@ -20,6 +20,9 @@ std::string Quoted(const std::string& word) {
 ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments,
                 const ToolStreams& streams) {
     std::string command = tool;
+    if (streams.memoryKiB != 0) {
+        command = "ulimit -v " + std::to_string(streams.memoryKiB) + " && exec " + command;
+    }
     for (const std::string& a : arguments) command += " " + Quoted(a);
     command += " 2>&1";
     if (!streams.input.empty()) command += " <" + Quoted(streams.input.string());
