@@ -14,12 +14,12 @@
 #include "authoring/MoodleXmlFormat.h"
 #include "authoring/OutputFile.h"
 #include "authoring/TestPictures.h"
+#include "authoring/ToolCommandLine.h"
 #include "authoring/ToolConsole.h"
 #include "authoring/TstFormat.h"
 #include "engine/file/TestFileError.h"
 #include "engine/file/TestFileReader.h"
 #include "engine/text/Utf8.h"
-#include "platform/cmdline/CommandLine.h"
 
 namespace {
 
@@ -46,13 +46,19 @@ std::optional<Format> FormatOf(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+const ToolDescription kDescription{
+    "vorpex-convert",
+    "Использование: vorpex-convert [--from ФОРМАТ] [--to ФОРМАТ] [--utf8] [--] ВХОД ВЫХОД\n"
+    "ФОРМАТ: tst, gift, aiken или xml (Moodle XML); без ключей он берётся по\n"
+    "окончанию имени (.tst, .gift, .aiken.txt, .xml). --utf8 пишет .tst в UTF-8 вместо "
+    "Windows-1251.\n"
+    "  -h, --help     эта справка\n"
+    "      --version  версия\n"
+    "Код выхода: 0 всё перенесено, 1 что-то не перенесено, 2 ошибка.\n",
+    {{"--from", true}, {"--to", true}, {"--utf8", false}}};
+
 int Usage() {
-    Print(stderr,
-          "Использование: vorpex-convert [--from ФОРМАТ] [--to ФОРМАТ] [--utf8] ВХОД ВЫХОД\n"
-          "ФОРМАТ: tst, gift, aiken или xml (Moodle XML); без ключей он берётся по\n"
-          "окончанию имени (.tst, .gift, .aiken.txt, .xml). --utf8 пишет .tst в UTF-8 вместо "
-          "Windows-1251.\n"
-          "Код выхода: 0 всё перенесено, 1 что-то не перенесено, 2 ошибка.\n");
+    Print(stderr, kDescription.usage);
     return 2;
 }
 
@@ -80,25 +86,21 @@ void Report(const std::filesystem::path& input, const std::vector<Note>& notes) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> arguments =
-        vorpex::platform::CommandLineArguments(argc, argv);
+    const ToolArguments arguments = ParseToolArguments(kDescription, argc, argv);
+    if (arguments.exitStatus) return *arguments.exitStatus;
     std::optional<Format> from, to;
-    bool utf8 = false;
-    std::vector<std::filesystem::path> files;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string a = Printable(arguments[i]);
-        if ((a == "--from" || a == "--to") && i + 1 < arguments.size()) {
-            const std::optional<Format> f = FormatNamed(Printable(arguments[++i]));
-            if (!f) return Usage();
-            (a == "--from" ? from : to) = f;
-        } else if (a == "--utf8") {
-            utf8 = true;
-        } else if (a == "--help" || a == "-h" || a.starts_with("--")) {
-            return Usage();
-        } else {
-            files.push_back(arguments[i]);
+    for (const auto& [option, value] : arguments.options) {
+        if (option == "--utf8") continue;
+        const std::optional<Format> f = FormatNamed(value);
+        if (!f) {
+            Print(stderr, "vorpex-convert: нет такого формата «" + value +
+                              "»: бывают tst, gift, aiken и xml\n");
+            return 2;
         }
+        (option == "--from" ? from : to) = f;
     }
+    const bool utf8 = arguments.Has("--utf8");
+    const std::vector<std::filesystem::path>& files = arguments.operands;
     if (files.size() != 2) return Usage();
     const std::filesystem::path& input = files[0];
     const std::filesystem::path& output = files[1];

@@ -71,7 +71,8 @@ TEST_P(EveryTool, AFullStandardOutputIsTwo) {
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryTool,
-                         ::testing::Values(Tool{"vorpex-check", VORPEX_CHECK_TOOL}),
+                         ::testing::Values(Tool{"vorpex-check", VORPEX_CHECK_TOOL},
+                                           Tool{"vorpex-convert", VORPEX_CONVERT_TOOL}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::erase(name, '-');
