@@ -12,10 +12,8 @@ runs="${2:-1000000}"  # 0: no bound but the time
 build="${VORPEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-if [ ! -f "$build/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVORPEX_FUZZ=ON \
-        -DVORPEX_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVORPEX_FUZZ=ON \
+    -DVORPEX_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORPEX_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzzers
 
 export QT_QPA_PLATFORM=offscreen

@@ -72,7 +72,9 @@ def main():
 
     def tidy(item):
         rel, record = item
-        run = subprocess.run(["clang-tidy", "-p", build, "--quiet", rel], cwd=root,
+        # The compile commands are GCC's; clang need not know each of its warning options.
+        run = subprocess.run(["clang-tidy", "-p", build, "--quiet",
+                              "--extra-arg=-Wno-unknown-warning-option", rel], cwd=root,
                              capture_output=True, text=True)
         report = "\n".join(line for line in (run.stdout + run.stderr).splitlines()
                            if not re.match(r"^\d+ warnings? (and \d+ errors? )?generated\.$"

@@ -48,7 +48,12 @@ packages=(
 "$root/tools/install-missing.sh" setup "${packages[@]}"
 
 jobs="$(nproc 2>/dev/null || echo 2)"
+# VORPEX_WERROR=ON (what the lanes set) makes warnings errors, also in a folder made without.
+werror=()
+[ -z "${VORPEX_WERROR:-}" ] || werror=(-DVORPEX_WERROR="$VORPEX_WERROR")
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja ${VORPEX_CMAKE_ARGS:-}
+    cmake -S "$root" -B "$build" -G Ninja ${VORPEX_CMAKE_ARGS:-} "${werror[@]}"
+elif [ ${#werror[@]} -gt 0 ]; then
+    cmake -S "$root" -B "$build" "${werror[@]}" >/dev/null
 fi
 cmake --build "$build" -j "$jobs"

@@ -131,6 +131,7 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
         -DVORPEX_BENCH=OFF ${VORPEX_WIN_CMAKE_ARGS:-}
 fi
+cmake -S "$root" -B "$build" -DVORPEX_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 start_wine
 

@@ -3,11 +3,13 @@
 # Checks the format, builds everything, lints it and runs every test: the fuzz smoke (when
 # clang is there), the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the suite itself, the tests that need a window frame (label "desktop") under Xvfb and
-# Openbox, the Linux package, and last the Windows lane under Wine.
+# Openbox, the Linux package, and last the Windows lane under Wine; besides, Release builds
+# with GCC and with clang run the suite. Warnings are errors in every build here.
 #   VORPEX_QUICK=1 tools/test.sh    only the plain build and its tests (no Windows lane)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/format.sh" --check
+export VORPEX_WERROR=ON
 source "$here/setup.sh"
 
 # A cold Windows Qt is about half an hour of CPU. Built behind the other stages at
@@ -37,14 +39,19 @@ if [ -z "${VORPEX_QUICK:-}" ]; then
     fi
 
     asan="${VORPEX_ASAN_BUILD_DIR:-$root/build-asan}"
-    if [ ! -f "$asan/build.ninja" ]; then
-        cmake -S "$root" -B "$asan" -G Ninja -DVORPEX_SANITIZE=ON -DVORPEX_BENCH=OFF >/dev/null
-    fi
+    cmake -S "$root" -B "$asan" -G Ninja -DVORPEX_SANITIZE=ON -DVORPEX_BENCH=OFF \
+        -DVORPEX_WERROR=ON >/dev/null
     cmake --build "$asan" -j "$jobs"
     ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         ctest --test-dir "$asan" --output-on-failure -j "$jobs" --timeout 600 -LE desktop
+
+    # Release, as packagers and most users build it, with both compilers.
+    for preset in release-gcc release-clang; do
+        (cd "$root" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" \
+            -j "$jobs" && ctest --preset "$preset" -j "$jobs")
+    done
 fi
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
