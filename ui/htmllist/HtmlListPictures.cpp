@@ -12,7 +12,7 @@ const HtmlListPictures::Picture& HtmlListPictures::Find(const QString& name) {
     auto named = byName_.find(name);
     if (named != byName_.end()) return *named;
     Picture picture;
-    if (std::optional<PictureFile> file = ReadLocalPictureFile(name)) {
+    if (std::optional<PictureBytes> file = ReadLocalPictureFile(name)) {
         auto known = byFile_.find(file->identity);
         if (known == byFile_.end()) {
             const int side = static_cast<int>(kMaxPictureSide);

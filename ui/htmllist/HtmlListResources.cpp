@@ -49,7 +49,7 @@ bool IsLocalPictureName(const QString& name) {
     return !LocalPath(name).isEmpty();
 }
 
-std::optional<PictureFile> ReadLocalPictureFile(const QString& name) {
+std::optional<PictureBytes> ReadLocalPictureFile(const QString& name) {
     const QString path = LocalPath(name);
     if (path.isEmpty()) return std::nullopt;
     try {
@@ -65,9 +65,9 @@ std::optional<PictureFile> ReadLocalPictureFile(const QString& name) {
         }
         bytes.truncate(got);
         const QFileInfo info(path);
-        return PictureFile{info.canonicalFilePath() + u'\n' + QString::number(info.size()) + u'\n' +
-                               QString::number(info.lastModified().toMSecsSinceEpoch()),
-                           std::move(bytes)};
+        return PictureBytes{info.canonicalFilePath() + u'\n' + QString::number(info.size()) +
+                                u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()),
+                            std::move(bytes)};
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -18,7 +18,7 @@ bool IsLocalPictureName(const QString& name);
 inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 
 // The bytes of a picture file as read once, with what tells one file from another.
-struct PictureFile {
+struct PictureBytes {
     QString identity;  // the same for every name of the same file, as it is now
     QByteArray bytes;
 };
@@ -26,7 +26,7 @@ struct PictureFile {
 // The named file when the name is a local one and the file a regular one of at most
 // kMaxPictureFileBytes; nullopt otherwise. Never blocks: a pipe or a device is refused
 // without being waited on.
-std::optional<PictureFile> ReadLocalPictureFile(const QString& name);
+std::optional<PictureBytes> ReadLocalPictureFile(const QString& name);
 
 // A decoded picture: its own size, and its pixels at most maxSide a side (a larger one is
 // decoded scaled down to that). Null, with an invalid size, when the bytes are no picture
