@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/AikenFormat.h"
 
+#include <memory>
 #include <utility>
 
 #include "authoring/HtmlText.h"
@@ -51,8 +52,7 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes) {
-    std::vector<Question> questions;
+void ReadAiken(std::string_view text, std::vector<Note>& notes, const QuestionSink& sink) {
     Question q;
     std::string letters;
     bool open = false;    // a question line has been read
@@ -97,7 +97,7 @@ std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes)
                                  "вопрос пропущен"});
             } else {
                 q.right = at;
-                questions.push_back(std::move(q));
+                sink(std::move(q));
             }
             open = false;
             return;
@@ -106,35 +106,40 @@ std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes)
         broken = true;
     });
     if (open && !broken) notes.push_back({q.line, "нет строки «ANSWER:»: вопрос пропущен"});
+}
+
+std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes) {
+    std::vector<Question> questions;
+    ReadAiken(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
     return questions;
 }
 
-std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>& notes) {
-    std::string out;
-    for (const Question& q : questions) {
-        if (q.answers.size() > 26) {
-            notes.push_back({q.line, "больше 26 ответов: в Aiken не помещается, пропущено", true});
-            continue;
-        }
-        if (q.answers.size() < 2) {
-            notes.push_back({q.line, "один ответ: Moodle такой вопрос не примет, пропущен", true});
-            continue;
-        }
+namespace {
+
+class AikenWriter : public QuestionWriter {
+  public:
+    explicit AikenWriter(std::vector<Note>& notes) : notes_(notes) {}
+
+    void Add(const Question& q) override {
+        if (q.answers.size() > 26)
+            return Skip(q.line, "больше 26 ответов: в Aiken не помещается, пропущено");
+        if (q.answers.size() < 2)
+            return Skip(q.line, "один ответ: Moodle такой вопрос не примет, пропущен");
         bool tags = false;
         const std::string full = OneLine(q.textIsHtml ? HtmlToPlain(q.text, &tags) : q.text);
         const std::string_view text = Trim(full);
         if (TakenForOtherLine(text)) {
-            notes.push_back({q.line,
-                             text.empty() ? "текст вопроса пуст или из одних пробелов: в Aiken "
-                                            "его нет, пропущен"
-                                          : "текст вопроса Moodle прочтёт как вариант, «ANSWER:» "
-                                            "или пропустит: в Aiken его нет, пропущен",
-                             true});
-            continue;
+            return Skip(q.line, text.empty()
+                                    ? "текст вопроса пуст или из одних пробелов: в Aiken "
+                                      "его нет, пропущен"
+                                    : "текст вопроса Moodle прочтёт как вариант, «ANSWER:» "
+                                      "или пропустит: в Aiken его нет, пропущен");
         }
+        const std::size_t start = out_.size();
+        if (start != 0) out_ += '\n';
         bool spaces = text.size() != full.size();
-        bool empty = false;
-        std::string block = std::string(text) + "\n";
+        out_ += text;
+        out_ += '\n';
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
             bool answerTags = false;
             const std::string answer =
@@ -142,25 +147,48 @@ std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>
             tags = tags || answerTags;
             const std::string_view trimmed = Trim(answer);
             spaces = spaces || trimmed.size() != answer.size();
-            empty = empty || trimmed.empty();
-            block +=
-                std::string(1, static_cast<char>('A' + i)) + ") " + std::string(trimmed) + "\n";
+            if (trimmed.empty()) {
+                out_.resize(start);
+                return Skip(q.line, "пустой ответ: в Aiken его нет, вопрос пропущен");
+            }
+            out_ += static_cast<char>('A' + i);
+            out_ += ") ";
+            out_ += trimmed;
+            out_ += '\n';
         }
-        if (empty) {
-            notes.push_back({q.line, "пустой ответ: в Aiken его нет, вопрос пропущен", true});
-            continue;
-        }
-        block += "ANSWER: " + std::string(1, static_cast<char>('A' + q.right)) + "\n";
-        if (tags) notes.push_back({q.line, "разметка не переносится в Aiken: опущена"});
+        out_ += "ANSWER: ";
+        out_ += static_cast<char>('A' + q.right);
+        out_ += '\n';
+        if (tags) notes_.push_back({q.line, "разметка не переносится в Aiken: опущена"});
         if (spaces) {
-            notes.push_back({q.line,
-                             "пробелы в начале и в конце текстов Aiken не хранит: "
-                             "опущены"});
+            notes_.push_back(
+                {q.line, "пробелы в начале и в конце текстов Aiken не хранит: опущены"});
         }
-        if (!out.empty()) out += '\n';
-        out += block;
     }
-    return out;
+
+    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
+
+    std::string Finish() override { return std::move(out_); }
+
+  private:
+    void Skip(std::size_t line, std::string message) {
+        notes_.push_back({line, std::move(message), true});
+    }
+
+    std::vector<Note>& notes_;
+    std::string out_;
+};
+
+}  // namespace
+
+std::unique_ptr<QuestionWriter> MakeAikenWriter(std::vector<Note>& notes) {
+    return std::make_unique<AikenWriter>(notes);
+}
+
+std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>& notes) {
+    AikenWriter writer(notes);
+    for (const Question& q : questions) writer.Add(q);
+    return writer.Finish();
 }
 
 }  // namespace vorpex::authoring

@@ -3,6 +3,7 @@
 // program's .tst and Moodle's GIFT, Aiken and XML formats.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -73,6 +74,14 @@ void RefuseUtf16Test(const vorpex::TestText& text) {
     }
 }
 
+// About how large the output of an input this size is: a Windows-1251 test's letters take
+// two bytes in UTF-8, GIFT's and Aiken's marks a little.
+std::size_t ExpectedSize(std::size_t input, Format from, Format to) {
+    if (to == Format::Xml) return 0;  // pictures make any guess wrong
+    if (from == Format::Tst && to != Format::Tst) return input * 2 + 4096;
+    return input + input / 8 + 4096;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
@@ -117,7 +126,27 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Note> readNotes, writeNotes;
-    std::vector<Question> questions;
+    std::unique_ptr<QuestionWriter> writer;
+    switch (*to) {
+        case Format::Tst:
+            writer = MakeTstWriter(utf8, writeNotes);
+            break;
+        case Format::Gift:
+            writer = MakeGiftWriter(writeNotes);
+            break;
+        case Format::Aiken:
+            writer = MakeAikenWriter(writeNotes);
+            break;
+        case Format::Xml:
+            writer = MakeMoodleXmlWriter(FolderOf(input), writeNotes);
+            break;
+    }
+    // Each question goes to the writer as it is read: the test is never held whole twice.
+    std::size_t read = 0;
+    const QuestionSink sink = [&](Question&& q) {
+        ++read;
+        writer->Add(q);
+    };
     bool byteOrderMark = false;
     std::string encoding;
     std::optional<PictureOutput> pictures;
@@ -127,44 +156,35 @@ int main(int argc, char** argv) {
             RefuseUtf16Test(text);
             byteOrderMark = text.HadByteOrderMark();
             encoding = text.Encoding() == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
-            questions = ReadTst(text, readNotes);
+            writer->Expect(ExpectedSize(text.Bytes().size(), *from, *to));
+            ReadTst(text, readNotes, sink);
         } else {
             DecodedText text = DecodeText(ReadInputBytes(input), readNotes);
             byteOrderMark = text.byteOrderMark;
             encoding = text.encoding;
+            writer->Expect(ExpectedSize(text.utf8.size(), *from, *to));
             if (*from == Format::Gift) {
-                questions = ReadGift(text.utf8, readNotes);
+                ReadGift(text.utf8, readNotes, sink);
             } else if (*from == Format::Aiken) {
-                questions = ReadAiken(text.utf8, readNotes);
+                ReadAiken(text.utf8, readNotes, sink);
             } else {
                 // Pictures go beside a test file only, and never in the place of the test.
                 if (*to == Format::Tst && output != "-") {
                     pictures.emplace(FolderOf(output));
                     pictures->Reserve(Printable(output.filename()));
                 }
-                questions = ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, readNotes);
+                for (Question& q :
+                     ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, readNotes)) {
+                    sink(std::move(q));
+                }
             }
         }
     } catch (const vorpex::TestFileError& error) {
         Print(stderr, Printable(input) + ": " + error.what() + "\n");
         return 2;
     }
-    std::string bytes;
-    switch (*to) {
-        case Format::Tst:
-            bytes = WriteTst(questions, utf8, writeNotes);
-            break;
-        case Format::Gift:
-            bytes = WriteGift(questions, writeNotes);
-            break;
-        case Format::Aiken:
-            bytes = WriteAiken(questions, writeNotes);
-            break;
-        case Format::Xml:
-            bytes = WriteMoodleXml(questions, FolderOf(input), writeNotes);
-            break;
-    }
-    std::size_t written = questions.size();
+    std::string bytes = writer->Finish();
+    std::size_t written = read;
     for (const Note& n : writeNotes) written -= n.skipped ? 1 : 0;
     Report(input, readNotes);
     Report(input, writeNotes);
@@ -174,13 +194,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A mark the input had stays where the output is UTF-8 too.
-    if (byteOrderMark && (*to != Format::Tst || utf8)) bytes.insert(0, vorpex::kUtf8ByteOrderMark);
+    const bool mark = byteOrderMark && (*to != Format::Tst || utf8);
     std::string failure = pictures ? pictures->Write() : std::string();
     if (!failure.empty()) {
         Print(stderr, Printable(FolderOf(output)) + ": картинка не записана: " + failure + "\n");
         return 2;
     }
-    failure = WriteOutput(output, bytes);
+    failure = WriteOutput(output, bytes, mark ? vorpex::kUtf8ByteOrderMark : std::string_view());
     if (!failure.empty()) {
         Print(stderr, Printable(output) + ": файл не записан: " + failure + "\n");
         return 2;

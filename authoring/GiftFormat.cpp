@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/GiftFormat.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "authoring/HtmlText.h"
@@ -9,8 +11,6 @@
 namespace vorpex::authoring {
 
 namespace {
-
-constexpr std::string_view kSpecial = "~=#{}:\\";
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -22,58 +22,93 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The first place from `from` where `what` stands unescaped.
+constexpr bool IsSpecialChar(char c) {
+    return c == '~' || c == '=' || c == '#' || c == '{' || c == '}' || c == ':' || c == '\\';
+}
+
+// What a text may need written otherwise: 1 the format's own characters, 2 markup's.
+constexpr std::array<unsigned char, 256> kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const auto ch = static_cast<char>(c);
+        kinds[c] = IsSpecialChar(ch) ? 1 : ch == '&' || ch == '<' || ch == '>' ? 2 : 0;
+    }
+    return kinds;
+}();
+
+bool IsSpecial(char c) {
+    return kKinds[static_cast<unsigned char>(c)] == 1;
+}
+
+// The first place from `from` where `what` stands unescaped; each backslash escapes the
+// byte after it.
 std::size_t FindUnescaped(std::string_view s, std::string_view what, std::size_t from = 0) {
+    const char first = what[0];
     for (std::size_t i = from; i < s.size(); ++i) {
-        if (s[i] == '\\') {
+        const char c = s[i];
+        if (c == '\\') {
             ++i;
-            continue;
+        } else if (c == first && s.compare(i, what.size(), what) == 0) {
+            return i;
         }
-        if (s.substr(i, what.size()) == what) return i;
     }
     return std::string_view::npos;
 }
 
 std::size_t FindUnescapedAny(std::string_view s, std::string_view chars, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) {
-        if (s[i] == '\\') {
+        const char c = s[i];
+        if (c == '\\') {
             ++i;
-            continue;
+        } else if (c == chars[0] || (chars.size() > 1 && c == chars[1])) {
+            return i;
         }
-        if (chars.find(s[i]) != std::string_view::npos) return i;
     }
     return std::string_view::npos;
 }
 
 // The escapes undone, line breaks as spaces.
 std::string Unescape(std::string_view s) {
+    s = Trim(s);
     std::string out;
+    out.reserve(s.size());
+    std::size_t run = 0;  // start of the bytes to copy as they are
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size()) {
-            const char next = s[i + 1];
-            if (kSpecial.find(next) != std::string_view::npos) {
-                out += next;
-                ++i;
-                continue;
-            }
-            if (next == 'n') {
-                out += ' ';
-                ++i;
-                continue;
-            }
+        const char c = s[i];
+        if (c == '\\' && i + 1 < s.size() && (IsSpecial(s[i + 1]) || s[i + 1] == 'n')) {
+            out.append(s, run, i - run);
+            out += s[i + 1] == 'n' ? ' ' : s[i + 1];
+            run = ++i + 1;
+        } else if (c == '\n' || c == '\r') {
+            out.append(s, run, i - run);
+            out += ' ';
+            run = i + 1;
         }
-        out += s[i] == '\n' || s[i] == '\r' ? ' ' : s[i];
     }
+    out.append(s, run, s.size() - run);
     return std::string(Trim(out));
 }
 
-std::string Escape(std::string_view s) {
-    std::string out;
-    for (const char c : s) {
-        if (kSpecial.find(c) != std::string_view::npos) out += '\\';
-        out += c;
+// Appends a text with the format's escapes, and, for a plain text among markup, the
+// markup's own.
+void AppendEscaped(std::string& out, std::string_view s, bool asHtml) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const unsigned char kind = kKinds[static_cast<unsigned char>(c)];
+        if (kind == 0) continue;
+        if (kind == 1) {
+            out.append(s, run, i - run);
+            out += '\\';
+            out += c;
+            run = i + 1;
+        } else if (asHtml) {
+            out.append(s, run, i - run);
+            out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            run = i + 1;
+        }
     }
-    return out;
+    out.append(s, run, s.size() - run);
 }
 
 enum class TextFormat { Moodle, Html, Plain, Markdown };
@@ -134,7 +169,7 @@ class GiftReader {
   public:
     explicit GiftReader(std::vector<Note>& notes) : notes_(notes) {}
 
-    void Question(std::string_view chunk, std::size_t line, std::vector<authoring::Question>& out) {
+    void Question(std::string_view chunk, std::size_t line, const QuestionSink& out) {
         line_ = line;
         std::string_view rest = Trim(chunk);
         if (rest.starts_with("$CATEGORY:")) return;
@@ -171,7 +206,7 @@ class GiftReader {
                 if (feedback) Tell("отзывы к ответу не переносятся: опущены");
                 q.answers = {"Верно", "Неверно"};
                 q.right = value ? 0 : 1;
-                out.push_back(std::move(q));
+                out(std::move(q));
                 return;
             }
             if (FindUnescapedAny(block, "=", 0) != std::string_view::npos &&
@@ -208,7 +243,7 @@ class GiftReader {
                                                                       : std::move(it.text));
         }
         q.right = chosen;
-        out.push_back(std::move(q));
+        out(std::move(q));
     }
 
   private:
@@ -256,13 +291,12 @@ class GiftReader {
 
 }  // namespace
 
-std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) {
-    std::vector<Question> questions;
+void ReadGift(std::string_view text, std::vector<Note>& notes, const QuestionSink& sink) {
     GiftReader reader(notes);
     std::string chunk;
     std::size_t chunkLine = 0;
     const auto flush = [&] {
-        if (!Trim(chunk).empty()) reader.Question(chunk, chunkLine, questions);
+        if (!Trim(chunk).empty()) reader.Question(chunk, chunkLine, sink);
         chunk.clear();
         chunkLine = 0;
     };
@@ -275,62 +309,92 @@ std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) 
         chunk += '\n';
     });
     flush();
+}
+
+std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) {
+    std::vector<Question> questions;
+    ReadGift(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
     return questions;
 }
 
-std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {
-    std::string out;
-    for (const Question& q : questions) {
+namespace {
+
+class GiftWriter : public QuestionWriter {
+  public:
+    explicit GiftWriter(std::vector<Note>& notes) : notes_(notes) {}
+
+    void Add(const Question& q) override {
         if (q.answers.size() < 2) {
-            notes.push_back({q.line,
-                             "один ответ: Moodle прочтёт его как вопрос с коротким ответом, "
-                             "пропущен",
-                             true});
-            continue;
+            return Skip(q.line,
+                        "один ответ: Moodle прочтёт его как вопрос с коротким ответом, "
+                        "пропущен");
         }
         if (Trim(q.textIsHtml ? HtmlToPlain(q.text) : q.text).empty()) {
-            notes.push_back({q.line,
-                             "текст вопроса пуст или из одних пробелов: Moodle его не "
-                             "примет, пропущен",
-                             true});
-            continue;
+            return Skip(q.line,
+                        "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
+                        "пропущен");
         }
+        const std::size_t start = out_.size();
         const bool html = q.textIsHtml || q.answersAreHtml;
-        bool spaces = Trim(q.text).size() != q.text.size();
-        bool empty = false;
-        const auto as = [&](const std::string& s, bool isHtml) {
+        bool spaces = false, empty = false;
+        const auto text = [&](const std::string& s, bool isHtml) {
             const std::string_view trimmed = Trim(s);
             spaces = spaces || trimmed.size() != s.size();
             empty = empty || trimmed.empty();
-            return Escape(html && !isHtml ? EscapeHtml(trimmed) : std::string(trimmed));
+            AppendEscaped(out_, trimmed, html && !isHtml);
+            return trimmed;
         };
-        std::string block = html ? "[html]" : "";
-        const std::string text = as(q.text, q.textIsHtml);
+        if (start != 0) out_ += '\n';
+        if (html) out_ += "[html]";
+        const std::string_view question = Trim(q.text);
         // Written bare, these would be a comment or a format to Moodle.
-        if (!html && (text.starts_with("//") || text.starts_with("["))) block += "[plain]";
-        block += text + " {\n";
+        if (!html && (question.starts_with("//") || question.starts_with("["))) out_ += "[plain]";
+        text(q.text, q.textIsHtml);
+        out_ += " {\n";
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
-            std::string answer = as(q.answers[i], q.answersAreHtml);
+            out_ += i == q.right ? "\t=" : "\t~";
             // Moodle reads a weight or a format at an answer's start.
+            const std::string_view answer = Trim(q.answers[i]);
             if (answer.starts_with("%") || answer.starts_with("[")) {
-                answer.insert(0, html ? "[html]" : "[plain]");
+                out_ += html ? "[html]" : "[plain]";
             }
-            block += (i == q.right ? "\t=" : "\t~") + answer + "\n";
+            text(q.answers[i], q.answersAreHtml);
+            out_ += '\n';
         }
-        block += "}\n";
+        out_ += "}\n";
         if (empty) {
-            notes.push_back({q.line, "пустой ответ: Moodle его не примет, вопрос пропущен", true});
-            continue;
+            out_.resize(start);
+            return Skip(q.line, "пустой ответ: Moodle его не примет, вопрос пропущен");
         }
         if (spaces) {
-            notes.push_back({q.line,
-                             "пробелы в начале и в конце текстов GIFT не хранит: "
-                             "опущены"});
+            notes_.push_back(
+                {q.line, "пробелы в начале и в конце текстов GIFT не хранит: опущены"});
         }
-        if (!out.empty()) out += '\n';
-        out += block;
     }
-    return out;
+
+    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
+
+    std::string Finish() override { return std::move(out_); }
+
+  private:
+    void Skip(std::size_t line, std::string message) {
+        notes_.push_back({line, std::move(message), true});
+    }
+
+    std::vector<Note>& notes_;
+    std::string out_;
+};
+
+}  // namespace
+
+std::unique_ptr<QuestionWriter> MakeGiftWriter(std::vector<Note>& notes) {
+    return std::make_unique<GiftWriter>(notes);
+}
+
+std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {
+    GiftWriter writer(notes);
+    for (const Question& q : questions) writer.Add(q);
+    return writer.Finish();
 }
 
 }  // namespace vorpex::authoring

@@ -9,6 +9,7 @@
 #include "engine/file/TestFileError.h"
 #include "engine/file/TestFileReader.h"
 #include "engine/text/Cp1251Text.h"
+#include "engine/text/EncodingDetector.h"
 #include "engine/text/Utf8.h"
 #include "platform/text/Utf16.h"
 
@@ -81,6 +82,15 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
         text.remove_prefix(kUtf8ByteOrderMark.size());
         out.byteOrderMark = true;
     }
+    // The engine's own check first: most files are sound, and it is fast. It stops at a
+    // NUL, so a file holding one is walked below.
+    EncodingDetector detector;
+    detector.Feed(text.data(), text.size());
+    if (detector.Valid() && text.find('\0') == std::string_view::npos) {
+        if (out.byteOrderMark) bytes.erase(0, kUtf8ByteOrderMark.size());
+        out.utf8 = std::move(bytes);
+        return out;
+    }
     std::size_t multiByte = 0, broken = 0, firstBroken = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -96,7 +106,9 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
         }
     }
     if (broken == 0) {
-        out.utf8 = text;
+        // The bytes themselves, moved: a large file is never held twice.
+        if (out.byteOrderMark) bytes.erase(0, kUtf8ByteOrderMark.size());
+        out.utf8 = std::move(bytes);
         return out;
     }
     std::size_t from = 0, line = 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "authoring/AnswerMarkup.h"
@@ -140,42 +141,68 @@ std::string PlacePictures(std::string html, const XmlElement& answer, PictureOut
 
 }  // namespace
 
-std::string WriteMoodleXml(const std::vector<Question>& questions,
-                           const std::filesystem::path& pictures, std::vector<Note>& notes) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-    for (const Question& q : questions) {
+namespace {
+
+class MoodleXmlWriter : public QuestionWriter {
+  public:
+    MoodleXmlWriter(std::filesystem::path pictures, std::vector<Note>& notes)
+        : pictures_(std::move(pictures)), notes_(notes) {}
+
+    void Add(const Question& q) override {
         const std::string plain = Trimmed(q.textIsHtml ? HtmlToPlain(q.text) : q.text);
         if (q.answers.size() < 2) {
-            notes.push_back({q.line, "один ответ: Moodle такой вопрос не примет, пропущен", true});
-            continue;
+            notes_.push_back({q.line, "один ответ: Moodle такой вопрос не примет, пропущен", true});
+            return;
         }
         if (plain.empty()) {
-            notes.push_back({q.line,
-                             "текст вопроса пуст или из одних пробелов: Moodle его не "
-                             "примет, пропущен",
-                             true});
-            continue;
+            notes_.push_back({q.line,
+                              "текст вопроса пуст или из одних пробелов: Moodle его не "
+                              "примет, пропущен",
+                              true});
+            return;
         }
-        out += "  <question type=\"multichoice\">\n";
-        out += "    <name><text>" + EscapeXml(ShortName(plain)) + "</text></name>\n";
-        out += "    <questiontext format=\"html\"><text>" +
-               EscapeXml(q.textIsHtml ? q.text : EscapeHtml(q.text)) + "</text></questiontext>\n";
-        out +=
+        out_ += "  <question type=\"multichoice\">\n";
+        out_ += "    <name><text>" + EscapeXml(ShortName(plain)) + "</text></name>\n";
+        out_ += "    <questiontext format=\"html\"><text>" +
+                EscapeXml(q.textIsHtml ? q.text : EscapeHtml(q.text)) + "</text></questiontext>\n";
+        out_ +=
             "    <defaultgrade>1</defaultgrade>\n    <single>true</single>\n"
             "    <shuffleanswers>false</shuffleanswers>\n"
             "    <answernumbering>none</answernumbering>\n";
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
             std::string files;
             const std::string html =
-                q.answersAreHtml ? EmbedPictures(q.answers[i], pictures, files, q.line, notes)
+                q.answersAreHtml ? EmbedPictures(q.answers[i], pictures_, files, q.line, notes_)
                                  : EscapeHtml(q.answers[i]);
-            out += std::string("    <answer fraction=\"") + (i == q.right ? "100" : "0") +
-                   "\" format=\"html\">\n      <text>" + EscapeXml(html) + "</text>\n" + files +
-                   "    </answer>\n";
+            out_ += std::string("    <answer fraction=\"") + (i == q.right ? "100" : "0") +
+                    "\" format=\"html\">\n      <text>" + EscapeXml(html) + "</text>\n" + files +
+                    "    </answer>\n";
         }
-        out += "  </question>\n";
+        out_ += "  </question>\n";
     }
-    return out + "</quiz>\n";
+
+    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
+
+    std::string Finish() override { return std::move(out_) + "</quiz>\n"; }
+
+  private:
+    std::filesystem::path pictures_;
+    std::vector<Note>& notes_;
+    std::string out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+};
+
+}  // namespace
+
+std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(const std::filesystem::path& pictures,
+                                                    std::vector<Note>& notes) {
+    return std::make_unique<MoodleXmlWriter>(pictures, notes);
+}
+
+std::string WriteMoodleXml(const std::vector<Question>& questions,
+                           const std::filesystem::path& pictures, std::vector<Note>& notes) {
+    MoodleXmlWriter writer(pictures, notes);
+    for (const Question& q : questions) writer.Add(q);
+    return writer.Finish();
 }
 
 std::vector<Question> ReadMoodleXml(std::string_view text, PictureOutput* pictures,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace vorpex::authoring {
 // <file name="…" encoding="base64"> and referred to as "@@PLUGINFILE@@/…". Pictures are
 // read from `pictures`, the test's folder, by the answers list's own rules; one that cannot
 // be read is noted and its reference left as it was.
+std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(const std::filesystem::path& pictures,
+                                                    std::vector<Note>& notes);
 std::string WriteMoodleXml(const std::vector<Question>& questions,
                            const std::filesystem::path& pictures, std::vector<Note>& notes);
 

@@ -11,8 +11,10 @@ namespace vorpex::authoring {
 // exclusive file in its own folder and moved over it only when complete, keeping the
 // replaced file's permissions; a link is followed, so the link stays. Anything else (a
 // device, a pipe, "-" for standard output) is written directly and never replaced.
-// Returns why it failed, in Russian, UTF-8; empty when it was written.
-std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes);
+// `start`, when given, is written before the bytes. Returns why it failed, in Russian,
+// UTF-8; empty when it was written.
+std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
+                        std::string_view start = {});
 
 // Writes a new file, never one that is there already (nor through a link); why not, or
 // empty.

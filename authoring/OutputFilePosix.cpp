@@ -46,10 +46,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string WriteDirectly(const char* path, std::string_view bytes) {
+std::string WriteDirectly(const char* path, std::string_view start, std::string_view bytes) {
     const int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Cause(errno);
-    const bool written = WriteAll(fd, bytes);
+    const bool written = WriteAll(fd, start) && WriteAll(fd, bytes);
     const int error = errno;
     if (::close(fd) != 0 && written) return Cause(errno);
     return written ? std::string() : Cause(error);
@@ -63,8 +63,12 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes) {
-    if (path == "-") return WriteAll(STDOUT_FILENO, bytes) ? std::string() : Cause(errno);
+std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
+                        std::string_view start) {
+    if (path == "-") {
+        return WriteAll(STDOUT_FILENO, start) && WriteAll(STDOUT_FILENO, bytes) ? std::string()
+                                                                                : Cause(errno);
+    }
     std::filesystem::path target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -74,7 +78,7 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
     }
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return "это папка";
-    if (exists && !S_ISREG(st.st_mode)) return WriteDirectly(target.c_str(), bytes);
+    if (exists && !S_ISREG(st.st_mode)) return WriteDirectly(target.c_str(), start, bytes);
 
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -86,7 +90,8 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
     if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
         // Only root may give a file away; anyone else keeps it as their own.
     }
-    bool done = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool done =
+        ::fchmod(fd, mode) == 0 && WriteAll(fd, start) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && done) {
         done = false;

@@ -46,16 +46,17 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-std::string WriteHandle(HANDLE file, std::string_view bytes) {
-    return WriteAll(file, bytes) ? std::string() : Cause(GetLastError());
+std::string WriteHandle(HANDLE file, std::string_view start, std::string_view bytes) {
+    return WriteAll(file, start) && WriteAll(file, bytes) ? std::string() : Cause(GetLastError());
 }
 
 }  // namespace
 
-std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes) {
+std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
+                        std::string_view start) {
     if (path == "-") {
         std::fflush(stdout);
-        return WriteHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+        return WriteHandle(GetStdHandle(STD_OUTPUT_HANDLE), start, bytes);
     }
     const std::wstring name = path.wstring();
     const DWORD attributes = GetFileAttributesW(name.c_str());
@@ -68,7 +69,7 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (existing != INVALID_HANDLE_VALUE) {
             if (GetFileType(existing) != FILE_TYPE_DISK) {
-                std::string failure = WriteHandle(existing, bytes);
+                std::string failure = WriteHandle(existing, start, bytes);
                 CloseHandle(existing);
                 return failure;
             }
@@ -90,7 +91,7 @@ std::string WriteOutput(const std::filesystem::path& path, std::string_view byte
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (file == INVALID_HANDLE_VALUE) return Cause(GetLastError());
-    bool done = WriteAll(file, bytes) && FlushFileBuffers(file);
+    bool done = WriteAll(file, start) && WriteAll(file, bytes);
     DWORD error = GetLastError();
     CloseHandle(file);
     if (done && !MoveFileExW(temporary.c_str(), name.c_str(),

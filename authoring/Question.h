@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ struct Note {
     std::size_t line;
     std::string message;   // Russian, UTF-8
     bool skipped = false;  // a writer left the question out
+};
+
+// Questions one at a time, so that a large test is never held whole in this form.
+using QuestionSink = std::function<void(Question&&)>;
+
+// A format's writer, a question at a time; a question it cannot carry is noted, with
+// `skipped` when it is left out.
+class QuestionWriter {
+  public:
+    virtual ~QuestionWriter() = default;
+    virtual void Add(const Question& q) = 0;
+    // Room for an output of about this size, so that a large one is not copied as it grows.
+    virtual void Expect(std::size_t bytes) = 0;
+    // The output's bytes; the writer is spent.
+    virtual std::string Finish() = 0;
 };
 
 }  // namespace vorpex::authoring

@@ -14,8 +14,9 @@ void ForEachLine(std::string_view text, Fn fn) {
     std::size_t number = 1;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (end == text.size()) {
             fn(text.substr(start), number);
             return;
         }
