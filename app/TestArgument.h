@@ -8,7 +8,7 @@
 namespace vorpex::app {
 
 // The test file named on the command line: the first argument that is not a switch
-// ("/not" only as the very first argument, "/shuffle" anywhere), made absolute against
+// ("/not" only as the very first argument, the others anywhere), made absolute against
 // startFolder, the folder the user started the program from. nullopt when no file is
 // named. Later arguments are not looked at.
 std::optional<std::filesystem::path> TestFileArgument(

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MainWindowStartup.h"
+#include "app/RunSwitches.h"
 #include "app/ShuffleSwitch.h"
 #include "app/TestArgument.h"
 #include "engine/run/RandomSource.h"
@@ -54,10 +55,20 @@ int main(int argc, char** argv) {
         vorpex::platform::CommandLineArguments(argc, argv);
     const std::optional<std::filesystem::path> commandLineTest =
         vorpex::app::TestFileArgument(arguments, std::filesystem::current_path(noFolder));
-    vorpex::SystemRandomSource random;
-    vorpex::RandomSource* const answerOrder =
-        vorpex::app::ShuffleRequested(arguments) ? &random : nullptr;
     vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
+    vorpex::SystemRandomSource random;  // one source for all that is drawn
+    vorpex::RunOptions runOptions;
+    runOptions.answerOrder = vorpex::app::ShuffleRequested(arguments) ? &random : nullptr;
+    try {
+        const vorpex::app::RunSwitches switches = vorpex::app::ParseRunSwitches(arguments);
+        runOptions.review = switches.review;
+        runOptions.questionOrder = switches.shuffleQuestions ? &random : nullptr;
+        runOptions.timeLimitMinutes = switches.minutes;
+    } catch (const vorpex::app::RunSwitchError& error) {
+        // Before any window: a test must not start on a limit the user did not mean.
+        vorpex::ui::ShowErrorBox(QString::fromUtf8(error.what()));
+        return 2;
+    }
     QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
     QTranslator qtTexts;
@@ -72,7 +83,7 @@ int main(int argc, char** argv) {
     vorpex::app::MainWindowStartup startup(
         *store, ProgramFolder(), [&session] { return session.Ending(); }, commandLineTest);
 
-    vorpex::ui::TForm1 form1(links, firstArgument, &startup, answerOrder);  // runs FormCreate
+    vorpex::ui::TForm1 form1(links, firstArgument, &startup, runOptions);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);
     vorpex::ui::TForm3 form3(links, &form1);
     form1.SetDialogs(&form2, &form3);

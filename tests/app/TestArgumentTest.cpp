@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunSwitches.h"
 #include "app/ShuffleSwitch.h"
 #include "app/TestArgument.h"
+#include "app/TimeLimitArgument.h"
 
 namespace vorpex::app {
 namespace {
@@ -34,6 +36,11 @@ TEST(TestArgumentTest, PicksTheFileAmongTheSwitches) {
         {"/shuffle after /not", {"/not", "/shuffle", "a.tst"}, start / "a.tst"},
         {"/shuffle after the file", {"a.tst", "/shuffle"}, start / "a.tst"},
         {"switches only", {"/not", "/shuffle"}, std::nullopt},
+        {"the learner's switches",
+         {"/review", "/shufflequestions", "/time=5", "a.tst"},
+         start / "a.tst"},
+        {"a bad time is still a switch", {"/time=x", "a.tst"}, start / "a.tst"},
+        {"/time alone is a name", {"/time"}, start / "/time"},
         {"the first of two files", {"a.tst", "b.tst"}, start / "a.tst"},
         {"a relative name", {"sub/a.tst"}, Path("/home/user/tests/sub/a.tst")},
         {"a relative name upwards", {"../a.tst"}, Path("/home/user/tests/../a.tst")},
@@ -67,6 +74,44 @@ TEST(TestArgumentTest, ShuffleIsASwitchAnywhereAndOnlyAsWritten) {
         EXPECT_EQ(ShuffleRequested(c.arguments), c.shuffle) << c.arguments.size();
         // Never the test to open.
         EXPECT_NE(TestFileArgument(c.arguments, "/start"), std::optional<Path>("/shuffle"));
+    }
+}
+
+TEST(TestArgumentTest, TheLearnersSwitchesAnywhereAndOnlyAsWritten) {
+    struct Case {
+        std::vector<Path> arguments;
+        bool review, shuffleQuestions;
+        std::optional<std::int32_t> minutes;
+    };
+    const Case cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"/review"}, true, false, std::nullopt},
+        {{"/not", "a.tst", "/shufflequestions"}, false, true, std::nullopt},
+        {{"/time=20", "/shuffle", "/review"}, true, false, 20},
+        {{"/time=5", "/time=999"}, false, false, 999},
+        {{"/REVIEW", "/review/", "/shuffleQuestions", "/TIME=5", "/time"},
+         false,
+         false,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const RunSwitches switches = ParseRunSwitches(c.arguments);
+        EXPECT_EQ(switches.review, c.review) << c.arguments.size();
+        EXPECT_EQ(switches.shuffleQuestions, c.shuffleQuestions) << c.arguments.size();
+        EXPECT_EQ(switches.minutes, c.minutes) << c.arguments.size();
+    }
+}
+
+TEST(TestArgumentTest, ATimeThatIsNoWholeMinutesIsRefusedSaying) {
+    // UTF-8 in, UTF-8 in the message, whatever the system's own characters.
+    for (const std::string value : {"", "0", "1000", "2.5", "-1", "десять"}) {
+        const std::u8string text(value.begin(), value.end());
+        try {
+            ParseRunSwitches({Path(u8"/time=" + text)});
+            ADD_FAILURE() << value << " was taken";
+        } catch (const RunSwitchError& error) {
+            EXPECT_EQ(std::string(error.what()), BadTimeLimitMessage(value)) << value;
+        }
     }
 }
 
