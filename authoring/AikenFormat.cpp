@@ -116,9 +116,9 @@ std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes)
 
 namespace {
 
-class AikenWriter : public QuestionWriter {
+class AikenWriter : public TextWriter {
   public:
-    explicit AikenWriter(std::vector<Note>& notes) : notes_(notes) {}
+    explicit AikenWriter(std::vector<Note>& notes) : TextWriter(notes) {}
 
     void Add(const Question& q) override {
         if (q.answers.size() > 26)
@@ -166,17 +166,7 @@ class AikenWriter : public QuestionWriter {
         }
     }
 
-    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
-
-    std::string Finish() override { return std::move(out_); }
-
   private:
-    void Skip(std::size_t line, std::string message) {
-        notes_.push_back({line, std::move(message), true});
-    }
-
-    std::vector<Note>& notes_;
-    std::string out_;
 };
 
 }  // namespace
@@ -186,9 +176,7 @@ std::unique_ptr<QuestionWriter> MakeAikenWriter(std::vector<Note>& notes) {
 }
 
 std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>& notes) {
-    AikenWriter writer(notes);
-    for (const Question& q : questions) writer.Add(q);
-    return writer.Finish();
+    return WriteEach<AikenWriter>(questions, notes);
 }
 
 }  // namespace vorpex::authoring

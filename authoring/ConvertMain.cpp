@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/AikenFormat.h"
+#include "authoring/FileCause.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/InputText.h"
 #include "authoring/MoodleXmlFormat.h"
@@ -36,8 +37,14 @@ std::optional<Format> FormatNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// A name's own bytes, UTF-8: Printable quotes a name that holds a control character.
+std::string Utf8Name(const std::filesystem::path& file) {
+    const std::u8string name = file.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 std::optional<Format> FormatOf(const std::filesystem::path& file) {
-    std::string name = Printable(file.filename());
+    std::string name = Utf8Name(file);
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     const auto endsWith = [&](std::string_view end) { return name.ends_with(end); };
     if (endsWith(".tst")) return Format::Tst;
@@ -171,7 +178,7 @@ int main(int argc, char** argv) {
                 // Pictures go beside a test file only, and never in the place of the test.
                 if (*to == Format::Tst && output != "-") {
                     pictures.emplace(FolderOf(output));
-                    pictures->Reserve(Printable(output.filename()));
+                    pictures->Reserve(Utf8Name(output));
                 }
                 for (Question& q :
                      ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, readNotes)) {
@@ -180,7 +187,11 @@ int main(int argc, char** argv) {
             }
         }
     } catch (const vorpex::TestFileError& error) {
-        Print(stderr, Printable(input) + ": " + error.what() + "\n");
+        // The cause when the file itself is the trouble (missing, a folder, a pipe, too
+        // large); else what the reading found.
+        std::string why = WhyUnreadable(input, vorpex::kTextCapacity);
+        if (why.empty()) why = error.what();
+        Print(stderr, Printable(input) + ": не удалось прочитать: " + why + "\n");
         return 2;
     }
     std::string bytes = writer->Finish();
@@ -210,9 +221,5 @@ int main(int argc, char** argv) {
     Print(summary, Printable(output) + ": вопросов: " + std::to_string(written) +
                        ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
                        "; вход в кодировке " + encoding + "\n");
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Print(stderr, "vorpex-convert: стандартный вывод не записан\n");
-        return 2;
-    }
-    return readNotes.empty() && writeNotes.empty() ? 0 : 1;
+    return FinishOutput("vorpex-convert", readNotes.empty() && writeNotes.empty() ? 0 : 1);
 }

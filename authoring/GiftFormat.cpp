@@ -319,9 +319,9 @@ std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) 
 
 namespace {
 
-class GiftWriter : public QuestionWriter {
+class GiftWriter : public TextWriter {
   public:
-    explicit GiftWriter(std::vector<Note>& notes) : notes_(notes) {}
+    explicit GiftWriter(std::vector<Note>& notes) : TextWriter(notes) {}
 
     void Add(const Question& q) override {
         if (q.answers.size() < 2) {
@@ -372,17 +372,7 @@ class GiftWriter : public QuestionWriter {
         }
     }
 
-    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
-
-    std::string Finish() override { return std::move(out_); }
-
   private:
-    void Skip(std::size_t line, std::string message) {
-        notes_.push_back({line, std::move(message), true});
-    }
-
-    std::vector<Note>& notes_;
-    std::string out_;
 };
 
 }  // namespace
@@ -392,9 +382,7 @@ std::unique_ptr<QuestionWriter> MakeGiftWriter(std::vector<Note>& notes) {
 }
 
 std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {
-    GiftWriter writer(notes);
-    for (const Question& q : questions) writer.Add(q);
-    return writer.Finish();
+    return WriteEach<GiftWriter>(questions, notes);
 }
 
 }  // namespace vorpex::authoring

@@ -143,23 +143,22 @@ std::string PlacePictures(std::string html, const XmlElement& answer, PictureOut
 
 namespace {
 
-class MoodleXmlWriter : public QuestionWriter {
+class MoodleXmlWriter : public TextWriter {
   public:
     MoodleXmlWriter(std::filesystem::path pictures, std::vector<Note>& notes)
-        : pictures_(std::move(pictures)), notes_(notes) {}
+        : TextWriter(notes), pictures_(std::move(pictures)) {
+        out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    }
 
     void Add(const Question& q) override {
         const std::string plain = Trimmed(q.textIsHtml ? HtmlToPlain(q.text) : q.text);
         if (q.answers.size() < 2) {
-            notes_.push_back({q.line, "один ответ: Moodle такой вопрос не примет, пропущен", true});
-            return;
+            return Skip(q.line, "один ответ: Moodle такой вопрос не примет, пропущен");
         }
         if (plain.empty()) {
-            notes_.push_back({q.line,
-                              "текст вопроса пуст или из одних пробелов: Moodle его не "
-                              "примет, пропущен",
-                              true});
-            return;
+            return Skip(q.line,
+                        "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
+                        "пропущен");
         }
         out_ += "  <question type=\"multichoice\">\n";
         out_ += "    <name><text>" + EscapeXml(ShortName(plain)) + "</text></name>\n";
@@ -181,14 +180,10 @@ class MoodleXmlWriter : public QuestionWriter {
         out_ += "  </question>\n";
     }
 
-    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
-
-    std::string Finish() override { return std::move(out_) + "</quiz>\n"; }
+    std::string Finish() override { return TextWriter::Finish() + "</quiz>\n"; }
 
   private:
     std::filesystem::path pictures_;
-    std::vector<Note>& notes_;
-    std::string out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
 };
 
 }  // namespace
@@ -200,9 +195,7 @@ std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(const std::filesystem::path&
 
 std::string WriteMoodleXml(const std::vector<Question>& questions,
                            const std::filesystem::path& pictures, std::vector<Note>& notes) {
-    MoodleXmlWriter writer(pictures, notes);
-    for (const Question& q : questions) writer.Add(q);
-    return writer.Finish();
+    return WriteEach<MoodleXmlWriter>(questions, pictures, notes);
 }
 
 std::vector<Question> ReadMoodleXml(std::string_view text, PictureOutput* pictures,

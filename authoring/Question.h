@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorpex::authoring {
@@ -40,5 +41,29 @@ class QuestionWriter {
     // The output's bytes; the writer is spent.
     virtual std::string Finish() = 0;
 };
+
+// A writer whose output grows in memory, with what it tells.
+class TextWriter : public QuestionWriter {
+  public:
+    explicit TextWriter(std::vector<Note>& notes) : notes_(notes) {}
+    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
+    std::string Finish() override { return std::move(out_); }
+
+  protected:
+    void Skip(std::size_t line, std::string message) {
+        notes_.push_back({line, std::move(message), true});
+    }
+
+    std::vector<Note>& notes_;
+    std::string out_;
+};
+
+// Every question through one writer, for a test at hand whole.
+template <typename Writer, typename... Args>
+std::string WriteEach(const std::vector<Question>& questions, Args&&... args) {
+    Writer writer(std::forward<Args>(args)...);
+    for (const Question& q : questions) writer.Add(q);
+    return writer.Finish();
+}
 
 }  // namespace vorpex::authoring

@@ -229,9 +229,9 @@ std::vector<Question> ReadTst(const TestText& text, std::vector<Note>& notes) {
 
 namespace {
 
-class TstWriter : public QuestionWriter {
+class TstWriter : public TextWriter {
   public:
-    TstWriter(bool utf8, std::vector<Note>& notes) : utf8_(utf8), notes_(notes) {}
+    TstWriter(bool utf8, std::vector<Note>& notes) : TextWriter(notes), utf8_(utf8) {}
 
     void Add(const Question& q) override {
         std::string& block = block_;
@@ -298,18 +298,8 @@ class TstWriter : public QuestionWriter {
         }
     }
 
-    void Expect(std::size_t bytes) override { out_.reserve(bytes); }
-
-    std::string Finish() override { return std::move(out_); }
-
   private:
-    void Skip(std::size_t line, std::string message) {
-        notes_.push_back({line, std::move(message), true});
-    }
-
     bool utf8_;
-    std::vector<Note>& notes_;
-    std::string out_;
     std::string block_;
 };
 
@@ -320,9 +310,7 @@ std::unique_ptr<QuestionWriter> MakeTstWriter(bool utf8, std::vector<Note>& note
 }
 
 std::string WriteTst(const std::vector<Question>& questions, bool utf8, std::vector<Note>& notes) {
-    TstWriter writer(utf8, notes);
-    for (const Question& q : questions) writer.Add(q);
-    return writer.Finish();
+    return WriteEach<TstWriter>(questions, utf8, notes);
 }
 
 }  // namespace vorpex::authoring

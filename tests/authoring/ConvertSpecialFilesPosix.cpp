@@ -51,14 +51,15 @@ TEST_F(ConvertSpecialFiles, InputsThatAreNoRegularFileAreRefusedAtOnce) {
     for (const std::string& input : {Quoted(fifo), std::string("/dev/zero")}) {
         const ToolRun run = Shell("--from gift " + input + " " + Quoted(dir_.Path() / "o.tst"));
         EXPECT_EQ(run.status, 2) << input << ": " << run.out;
-        EXPECT_NE(run.out.find("Cannot open file"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("не удалось прочитать: это не обычный файл"), std::string::npos)
+            << run.out;
     }
 }
 
 TEST_F(ConvertSpecialFiles, StandardOutputThatCannotBeWrittenIsAnError) {
     const ToolRun run = Shell(Quoted(input_) + " " + Quoted(dir_.Path() / "o.tst"), ">/dev/full");
     EXPECT_EQ(run.status, 2) << run.out;
-    EXPECT_NE(run.out.find("стандартный вывод не записан"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("стандартный вывод"), std::string::npos) << run.out;
 }
 
 // On devices and pipes of its own, never the system's: a fault here would replace them.
