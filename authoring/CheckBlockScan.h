@@ -9,13 +9,14 @@ namespace vorpex::authoring {
 
 // Where the bytes the checker cares about sit in 64 bytes, bit i for p[i]. The breaks give
 // the lines, "+" and spaces before a break the marks and stray marks; "<" and the byte
-// Windows-1251 leaves undefined are rare, so they are told apart only when one is there.
+// Windows-1251 leaves undefined are rare, so they are told apart only when one is there;
+// so is "&", which a question shows as an underline.
 struct CheckMasks {
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
     std::uint64_t plus = 0;
     std::uint64_t blank = 0;      // space or tab
-    std::uint64_t rare = 0;       // "<", or the undefined byte
+    std::uint64_t rare = 0;       // "<", "&", or the undefined byte
     std::uint64_t undefined = 0;  // 0x98; left empty in UTF-8, where it continues characters
 };
 
@@ -31,7 +32,7 @@ CheckMasks ScanCheckBlockBytewise(const char* p) {
         if (p[i] == '+') m.plus |= bit;
         if (p[i] == ' ' || p[i] == '\t') m.blank |= bit;
         if (kCp1251 && p[i] == kUndefinedCp1251) m.undefined |= bit;
-        if (p[i] == '<') m.rare |= bit;
+        if (p[i] == '<' || p[i] == '&') m.rare |= bit;
     }
     m.rare |= m.undefined;
     return m;
@@ -50,12 +51,18 @@ CheckMasks ScanCheckBlock(const char* p) {
             return _mm_or_si128(_mm_cmpeq_epi8(x, ta), _mm_cmpeq_epi8(x, tb));
         };
     };
+    const auto anyOf3 = [](char a, char b, char c) {
+        return [ta = _mm_set1_epi8(a), tb = _mm_set1_epi8(b), tc = _mm_set1_epi8(c)](__m128i x) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, ta), _mm_cmpeq_epi8(x, tb)),
+                                _mm_cmpeq_epi8(x, tc));
+        };
+    };
     CheckMasks m;
     m.cr = join(is('\r'));
     m.lf = join(is('\n'));
     m.plus = join(is('+'));
     m.blank = join(either(' ', '\t'));
-    m.rare = join(either('<', kCp1251 ? kUndefinedCp1251 : '<'));
+    m.rare = join(anyOf3('<', '&', kCp1251 ? kUndefinedCp1251 : '<'));
     if (kCp1251 && m.rare != 0) m.undefined = join(is(kUndefinedCp1251));
     return m;
 #else
@@ -87,8 +94,8 @@ __attribute__((target("avx2"))) CheckMasks ScanCheckBlockAvx2(const char* p) {
     m.lf = EqualMaskAvx2(v0, v1, '\n');
     m.plus = EqualMaskAvx2(v0, v1, '+');
     m.blank = EitherMaskAvx2(v0, v1, ' ', '\t');
-    m.rare = EitherMaskAvx2(v0, v1, '<', kCp1251 ? kUndefinedCp1251 : '<');
-    if (kCp1251 && m.rare != 0) m.undefined = EqualMaskAvx2(v0, v1, kUndefinedCp1251);
+    if (kCp1251) m.undefined = EqualMaskAvx2(v0, v1, kUndefinedCp1251);
+    m.rare = EitherMaskAvx2(v0, v1, '<', '&') | m.undefined;
     return m;
 }
 #endif

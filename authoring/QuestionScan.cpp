@@ -101,15 +101,16 @@ struct Pass {
         if (!open) return;
         const std::size_t end = nextEnd != 0 ? nextEnd : LineEnd(start);
         textMarked = end != start && text[end - 1] == kAnswerMark;
-        // A blank text, whose answers are the next block's lines, or one of spaces.
-        if (end == start || IsBlank(text[start])) look = true;
+        // A blank text, whose answers are the next block's lines, one of spaces, or one
+        // that ends in what would be a mark on an answer.
+        if (end == start || IsBlank(text[start]) || textMarked) look = true;
     }
 
     // The question ends at `end`: its blank line, or the end of the text.
     void Close(bool byBlankLine, std::size_t end) {
         if (!open || out->closeLookFrom != kNoLine) return;
         const std::size_t answers = ends - 1 - (byBlankLine ? 1 : 0);
-        if (look || answers == 0 || marks - (textMarked ? 1 : 0) != 1 || answers > maxAnswers ||
+        if (look || answers <= 1 || marks - (textMarked ? 1 : 0) != 1 || answers > maxAnswers ||
             end - textStart > maxBytes) {
             out->closeLook.push_back(textLine);
         } else {
@@ -167,7 +168,7 @@ struct Pass {
                  lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(pairs)))));
         }
         for (std::uint64_t b = ends64 & (m.blank << 1 | blankBefore); b != 0; b &= b - 1) {
-            if (EndsInStrayMark({text, at + static_cast<std::size_t>(std::countr_zero(b))})) {
+            if (BlankEndWorthALook({text, at + static_cast<std::size_t>(std::countr_zero(b))})) {
                 touched = true;
             }
         }
@@ -196,7 +197,7 @@ struct Pass {
         if (size != 0 && text[size - 1] != '\r' && text[size - 1] != '\n') {
             ++ends;
             if (text[size - 1] == kAnswerMark) ++marks;
-            if (IsBlank(text[size - 1]) && EndsInStrayMark({text, size})) look = true;
+            if (IsBlank(text[size - 1]) && BlankEndWorthALook({text, size})) look = true;
         }
         Close(false, size);
     }

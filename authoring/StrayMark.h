@@ -17,4 +17,18 @@ inline bool EndsInStrayMark(std::string_view line) {
            (kept == 1 || line[kept - 2] != kAnswerMark);
 }
 
+// The line that ends where `upToEnd` ends holds only spaces and tabs: it looks blank, yet
+// is not.
+inline bool OnlyBlanksBefore(std::string_view upToEnd) {
+    std::size_t kept = upToEnd.size();
+    while (kept != 0 && (upToEnd[kept - 1] == ' ' || upToEnd[kept - 1] == '\t')) --kept;
+    return kept < upToEnd.size() &&
+           (kept == 0 || upToEnd[kept - 1] == '\r' || upToEnd[kept - 1] == '\n');
+}
+
+// What a line that ends in a space or tab may be told for.
+inline bool BlankEndWorthALook(std::string_view upToEnd) {
+    return EndsInStrayMark(upToEnd) || OnlyBlanksBefore(upToEnd);
+}
+
 }  // namespace vorpex::authoring

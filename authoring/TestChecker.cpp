@@ -22,6 +22,18 @@ bool OnlySpaces(std::string_view line) {
     return !line.empty() && line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// "<" and a letter, "/" or "!", and a ">" after them: what a list would take for a tag.
+bool HasTag(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        const bool opens = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') ||
+                           next == '/' || next == '!';
+        if (opens && text.find('>', at) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 // A character's length is its byte count in Windows-1251, its character count in UTF-8.
 std::size_t Characters(std::string_view line, TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 ? Utf8Length(line) : line.size();
@@ -261,8 +273,11 @@ class Checker {
             }
         } else {
             if (OnlySpaces(question)) Add(j, "текст вопроса — одни пробелы");
+            CheckQuestionText(j, question);
             if (answers.count == 0) {
                 Add(j, "вопрос без ответов: он всегда засчитывается как ошибка");
+            } else if (answers.count == 1) {
+                Add(j, "у вопроса один ответ: выбирать не из чего");
             } else if (answers.marks == 0) {
                 Add(j, "ни один ответ не отмечен знаком «+»: верным считается первый");
             } else if (answers.marks > 1) {
@@ -275,7 +290,7 @@ class Checker {
             const std::size_t a = at++;
             const std::string_view full = cursor.NextFull();
             if (blank && n != 0) continue;
-            if (a >= linesChecked_) CheckAnswer(a, Cut(a, full), full);
+            if (a >= linesChecked_) CheckAnswer(a, Cut(a, full), full, n + 1 == answers.count);
             CheckLine(a, full);
         }
         if (!cursor.AtEnd()) {
@@ -300,9 +315,38 @@ class Checker {
         return full.size() > TestText::kMaxLineLength ? text_.Line(i) : full;
     }
 
-    void CheckAnswer(std::size_t a, std::string_view line, std::string_view full) {
+    // The question's text is shown as plain text, "&" marking the letter after it.
+    void CheckQuestionText(std::size_t j, std::string_view question) {
+        if (IsMarked(question)) {
+            Add(j, "текст вопроса кончается на «+»: у вопроса это не отметка, знак будет виден");
+        }
+        if (HasTag(question)) {
+            Add(j,
+                "в тексте вопроса разметка: он показывается как простой текст, теги будут "
+                "видны");
+        }
+        for (std::size_t at = question.find('&'); at != std::string_view::npos;
+             at = question.find('&', at + 2)) {
+            if (at + 1 == question.size()) {
+                Add(j, "знак «&» в конце текста вопроса не виден (пишите &&)");
+            } else if (question[at + 1] != '&') {
+                Add(j,
+                    "знак «&» в тексте вопроса не виден и подчёркивает знак после него "
+                    "(пишите &&)");
+                return;
+            }
+        }
+    }
+
+    // last: the question's last answer, with nothing after it but a blank line or the end.
+    void CheckAnswer(std::size_t a, std::string_view line, std::string_view full, bool last) {
         if (EndsInStrayMark(line)) {
             Add(a, "ответ кончается на «+» с пробелом или табуляцией: это не отметка");
+        }
+        if (OnlySpaces(line)) {
+            Add(a, last ? "ответ из одних пробелов или табуляций: в списке он пустой"
+                        : "строка из одних пробелов или табуляций — не пустая: это ответ без "
+                          "текста, а не конец вопроса");
         }
         if (full.find('<') == std::string_view::npos) return;
         for (std::string& problem : MarkupProblems(ShownText(line))) Add(a, std::move(problem));

@@ -45,13 +45,13 @@ TEST_F(CheckTool, FindingsAreFileLineMessageAndOne) {
 }
 
 TEST_F(CheckTool, AFileThatCannotBeReadIsTwoAndTheOthersAreChecked) {
-    const std::string ok = Write("ok.tst", "Q\r\na+\r\n");
+    const std::string ok = Write("ok.tst", "Q\r\na+\r\nb\r\n");
     const std::string missing = Utf8Path(dir_.Path() / u8"нет такого.tst");
     const ToolRun run = RunCheck({ok, missing});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find(missing + ": не удалось прочитать: нет такого файла"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("Всего: файлов: 1, вопросов: 1, ответов: 1, замечаний: 0"),
+    EXPECT_NE(run.out.find("Всего: файлов: 1, вопросов: 1, ответов: 2, замечаний: 0"),
               std::string::npos)
         << run.out;
 }

@@ -27,7 +27,7 @@ bool operator==(const CheckMasks& a, const CheckMasks& b) {
 template <bool kCp1251>
 void ExpectEveryScanAgrees(unsigned seed) {
     std::mt19937 rng(seed);
-    const char alphabet[] = {'\r', '\n', '+', ' ', '\t', '<', '\x98', 'a', '\xE0', '\0'};
+    const char alphabet[] = {'\r', '\n', '+', ' ', '\t', '<', '&', '\x98', 'a', '\xE0', '\0'};
     std::string block(64, ' ');
     for (int round = 0; round < 20000; ++round) {
         for (char& c : block) c = alphabet[rng() % sizeof alphabet];
@@ -47,12 +47,13 @@ TEST(CheckBlockScan, EveryPathAgreesWithTheBytewiseScan) {
 }
 
 // Texts made of the pieces findings are made of, of every length around the 64-byte
-// blocks: runs of breaks of every kind, marks with and without blanks after them, "<",
+// blocks: runs of breaks of every kind, marks with and without blanks after them, "<", "&",
 // the undefined byte and UTF-8, now and then a long line, a NUL or the byte-order mark.
 std::string RandomText(std::mt19937& rng) {
     static const char* const pieces[] = {
-        "\r\n", "\r\n", "\r\n", "\n", "\r", "\n\r", "+",    "+",        "++",       " ",    "\t",
-        "+ ",   "a",    "bc",   "Q?", "<",  "<b>",  "\x98", "\xD0\x98", "\xD1\x8F", "\xE0", " +",
+        "\r\n",     "\r\n",     "\r\n", "\n", "\r", "\n\r", "+",   "+",   "++",
+        " ",        "\t",       "+ ",   "a",  "bc", "Q?",   "<",   "<b>", "\x98",
+        "\xD0\x98", "\xD1\x8F", "\xE0", " +", "&",  "&&",   " \t",
     };
     std::string text;
     if (rng() % 8 == 0) text = "\xEF\xBB\xBF";

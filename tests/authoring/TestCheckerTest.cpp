@@ -36,22 +36,22 @@ void PrintTo(const OneFinding& c, std::ostream* os) {
 std::vector<OneFinding> OneFindingCases() {
     const std::string ok = "Q\r\na\r\nb+\r\n\r\n";  // two lines of a sound question
     return {
-        {"NoAnswers", ok + "Alone\r\n\r\nR\r\nx+", 5, "вопрос без ответов"},
+        {"NoAnswers", ok + "Alone\r\n\r\nR\r\nx+\r\ny", 5, "вопрос без ответов"},
         {"NoMark", ok + "R\r\nx\r\ny", 5, "ни один ответ не отмечен"},
         {"SeveralMarks", ok + "R\r\nx+\r\ny+", 5,
          "отмечено ответов: 2; верным считается последний (строка 7)"},
         {"PlusThenSpace", ok + "R\r\nx+\r\ny+ ", 7, "ответ кончается на «+» с пробелом"},
         {"PlusThenTab", ok + "R\r\nx+\t\r\ny+", 6, "ответ кончается на «+» с пробелом"},
         {"LongLine", ok + "R\r\n" + std::string(4097, 'x') + "\r\ny+", 6, "строка длиннее 4096"},
-        {"TextAfterNul", ok + "R\r\nx+\0tail"s, 6, "байт NUL"},
-        {"NulOnALineOfItsOwn", ok + "R\r\nx+\r\n\0tail"s, 7, "байт NUL"},
-        {"BlankRun", ok + "\r\nR\r\nx+", 5, "две пустые строки подряд"},
-        {"BlankFirstLine", "\r\n" + ok + "R\r\nx+", 1, "файл начинается с пустой строки"},
-        {"BlankRunAtTheEnd", ok + "R\r\nx+\r\n\r\n\r\n", 8, "лишняя пустая строка"},
-        {"SpacesForAQuestion", ok + "  \t\r\nx+", 5, "текст вопроса — одни пробелы"},
-        {"LfCr", ok + "R\r\nx+\n\r", 6, "переводы строки LF CR"},
+        {"TextAfterNul", ok + "R\r\ny\r\nx+\0tail"s, 7, "байт NUL"},
+        {"NulOnALineOfItsOwn", ok + "R\r\ny\r\nx+\r\n\0tail"s, 8, "байт NUL"},
+        {"BlankRun", ok + "\r\nR\r\nx+\r\ny", 5, "две пустые строки подряд"},
+        {"BlankFirstLine", "\r\n" + ok + "R\r\nx+\r\ny", 1, "файл начинается с пустой строки"},
+        {"BlankRunAtTheEnd", ok + "R\r\ny\r\nx+\r\n\r\n\r\n", 9, "лишняя пустая строка"},
+        {"SpacesForAQuestion", ok + "  \t\r\nx+\r\ny", 5, "текст вопроса — одни пробелы"},
+        {"LfCr", ok + "R\r\ny\r\nx+\n\r", 7, "переводы строки LF CR"},
         {"WrongCppIsNoStrayMark", ok + "R\r\nx\r\nC++ ", 5, "ни один ответ не отмечен"},
-        {"UndefinedByte", ok + "R\r\nx\x98+", 6, "байт 0x98"},
+        {"UndefinedByte", ok + "R\r\ny\r\nx\x98+", 7, "байт 0x98"},
         {"StrayLessThan", ok + "R\r\n1 < 2+\r\ny", 6, "знак «<» не открывает тег"},
         {"UnclosedTag", ok + "R\r\n<b bold+\r\ny", 6, "знак «<» не открывает тег"},
         {"WebPicture", ok + "R\r\n<img src=\"https://example.org/a.png\">+\r\ny", 6,
@@ -61,6 +61,18 @@ std::vector<OneFinding> OneFindingCases() {
         {"BrokenUtf8AfterTheMark", "\xEF\xBB\xBF" + ok + "R\r\n\xD0+\r\ny", 6,
          "байты не по правилам UTF-8"},
         {"EmptyFile", "", 1, "файл пуст"},
+        {"OneAnswer", ok + "R\r\nx+", 5, "у вопроса один ответ"},
+        {"MarkOnTheQuestion", ok + "R+\r\nx+\r\ny", 5, "текст вопроса кончается на «+»"},
+        {"TagInTheQuestion", ok + "R <b>x</b>?\r\nx+\r\ny", 5, "в тексте вопроса разметка"},
+        {"AmpersandInTheQuestion", ok + "AT&T?\r\nx+\r\ny", 5,
+         "знак «&» в тексте вопроса не виден и подчёркивает"},
+        {"AmpersandAtTheQuestionsEnd", ok + "R&&S &\r\nx+\r\ny", 5, "знак «&» в конце"},
+        // Spaces taken for a blank line: the next block is this question's answers.
+        {"SpacesBetweenQuestions", ok + "R\r\nx+\r\ny\r\n \t\r\nS\r\nz\r\nw", 8,
+         "строка из одних пробелов или табуляций — не пустая"},
+        {"SpacesForTheLastLine", ok + "R\r\nx+\r\ny\r\n  ", 8, "ответ из одних пробелов"},
+        {"AnAnswerOfSpaces", ok + "R\r\nx+\r\n   \r\ny", 7,
+         "строка из одних пробелов или табуляций — не пустая"},
     };
 }
 
@@ -81,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneFindingEach, ::testing::ValuesIn(OneFindingCa
 TEST(TestChecker, ASoundTestHasNoFinding) {
     const std::string sound =
         W("Сколько будет 2+2?\r\n3\r\n4+\r\n5\r\n\r\nКакое число простое?\r\n7+\r\n9\r\n"
-          "\r\nВыберите <b>жирный</b>\r\n<b>да</b>+\r\n<a href=\"https://example.org\">нет</a>\r\n"
-          "C++ \r\n<img src=\"pics/a.png\">\r\n\r\n");
+          "\r\nВыберите жирный\r\n<b>да</b>+\r\n<a href=\"https://example.org\">нет</a>\r\n"
+          "C++ \r\n<img src=\"pics/a.png\">\r\n\r\nПишите && так?\r\nда+\r\nнет\r\n\r\n");
     const CheckReport report = Check(sound);
     EXPECT_TRUE(report.findings.empty()) << report.findings[0].message;
-    EXPECT_EQ(report.questions, 3u);
-    EXPECT_EQ(report.answers, 9u);
+    EXPECT_EQ(report.questions, 4u);
+    EXPECT_EQ(report.answers, 11u);
     EXPECT_EQ(report.encoding, TextEncoding::Windows1251);
     EXPECT_EQ(Check("\xEF\xBB\xBFQ\r\n\xD0\x94\xD0\xB0+").encoding, TextEncoding::Utf8);
 }
@@ -110,7 +122,7 @@ TEST(TestChecker, AQuestionPastWhatTheWindowHolds) {
         return told;
     };
     using Told = std::vector<std::string>;
-    const std::string three = "Q\r\na+\r\nb\r\nc\r\n\r\nR\r\nx+";
+    const std::string three = "Q\r\na+\r\nb\r\nc\r\n\r\nR\r\nx+\r\ny";
     EXPECT_EQ(findings(three, {2, 100}), Told{"1: вопрос нельзя показать: в нём больше 2 ответов"});
     EXPECT_EQ(findings(three, {3, 100}), Told{});
     const std::string ya = "\xEF\xBB\xBFQ\r\n\xD1\x8F\xD1\x8F\xD1\x8F+\r\n\xD1\x8F\xD1\x8F";
