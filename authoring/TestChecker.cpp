@@ -7,6 +7,7 @@
 
 #include "authoring/AnswerMarkup.h"
 #include "authoring/CheckBlockScan.h"
+#include "authoring/EncodingFindings.h"
 #include "authoring/QuestionScan.h"
 #include "authoring/StrayMark.h"
 #include "engine/run/AnswerMark.h"
@@ -74,6 +75,12 @@ class Checker {
         summary_.encoding = text_.Encoding();
         summary_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
         SetUpLineFinds(scan);
+        encodingFinds_ = EncodingFindings(text_);
+        if (StartsAsUtf16(text_)) {
+            // Its bytes read one by one are no test: nothing else in them is worth telling.
+            TellLineFindsBefore(kNoLine);
+            return summary_;
+        }
         if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
             Add(0, "файл пуст: в тесте один вопрос без текста");
         }
@@ -177,6 +184,12 @@ class Checker {
     // Tells the findings of single lines before line `index`, in line order.
     void TellLineFindsBefore(std::size_t index) {
         for (;;) {
+            if (nextEncodingFind_ < encodingFinds_.size() &&
+                encodingFinds_[nextEncodingFind_].index < index) {
+                LineFinding& f = encodingFinds_[nextEncodingFind_++];
+                Tell(f.index, std::move(f.message));
+                continue;
+            }
             int first = -1;
             std::size_t line = index;
             for (int k = 0; k < kKinds; ++k) {
@@ -353,7 +366,7 @@ class Checker {
     }
 
     void CheckNul() {
-        if (!text_.EndedAtNul()) return;
+        if (!text_.EndedAtNul() || StartsAsUtf16(text_)) return;
         const std::string_view bytes = text_.Bytes();
         const std::uint64_t before = bytes.size() + (text_.HadByteOrderMark() ? 3 : 0);
         if (fileSize_ <= before + 1) return;  // the NUL is the last byte: nothing is lost
@@ -368,6 +381,8 @@ class Checker {
     const FindingSink& sink_;
     std::size_t linesChecked_ = 0;
     LineFinds finds_[kKinds];
+    std::vector<LineFinding> encodingFinds_;
+    std::size_t nextEncodingFind_ = 0;
     CheckSummary summary_;
 };
 

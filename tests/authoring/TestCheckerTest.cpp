@@ -71,6 +71,19 @@ std::vector<OneFinding> OneFindingCases() {
         {"SpacesBetweenQuestions", ok + "R\r\nx+\r\ny\r\n \t\r\nS\r\nz\r\nw", 8,
          "строка из одних пробелов или табуляций — не пустая"},
         {"SpacesForTheLastLine", ok + "R\r\nx+\r\ny\r\n  ", 8, "ответ из одних пробелов"},
+        {"Utf16", "\xFF\xFEQ\0\r\0\n\0a\0+\0\r\0\n\0b\0"s, 1, "файл в UTF-16 (метка FF FE)"},
+        {"Utf16BigEndian", "\xFE\xFF\0Q\0\r\0\n\0a\0+"s, 1, "файл в UTF-16 (метка FE FF)"},
+        // One stray byte makes the whole UTF-8 test Windows-1251.
+        {"BrokenUtf8", "\xD0\x92\xD0\xBE?\r\n\xD0\xB4\xD0\xB0+\r\n\xFF\xD0\xBD\xD0\xB5", 3,
+         "байт не по правилам UTF-8, а до него текст в UTF-8"},
+        {"Utf8AmongWindows1251", W("Вопрос?\r\nда+\r\nнет\r\n\r\n") + "\xD0\x92?\r\nx+\r\ny", 5,
+         "строка в UTF-8, а файл читается как Windows-1251"},
+        {"Koi8r",
+         "\xF3\xCB\xCF\xCC\xD8\xCB\xCF \xC2\xD5\xC4\xC5\xD4 \xC4\xD7\xC1 \xD0\xCC\xC0\xD3 "
+         "\xC4\xD7\xC1?\r\n4+\r\n5",
+         1, "текст вопроса, видимо, не в Windows-1251"},
+        {"Dos866", "\x91\xAA\xAE\xAB\xEC\xAA\xAE \xA1\xE3\xA4\xA5\xE2 \xA4\xA2\xA0?\r\n4+\r\n5", 1,
+         "текст вопроса, видимо, не в Windows-1251"},
         {"AnAnswerOfSpaces", ok + "R\r\nx+\r\n   \r\ny", 7,
          "строка из одних пробелов или табуляций — не пустая"},
     };
