@@ -75,6 +75,14 @@ std::optional<std::string> Attribute(std::string_view attributes, std::string_vi
     return std::nullopt;
 }
 
+// Tags that hold text until they are closed.
+bool IsPaired(std::string_view name) {
+    static constexpr std::string_view kPaired[] = {"a",      "b",   "big",   "em",   "font",
+                                                   "i",      "s",   "small", "span", "strike",
+                                                   "strong", "sub", "sup",   "u"};
+    return std::find(std::begin(kPaired), std::end(kPaired), name) != std::end(kPaired);
+}
+
 }  // namespace
 
 bool IsOpenableLink(std::string_view target) {
@@ -99,7 +107,9 @@ bool IsLocalPictureName(std::string_view name) {
     return (host.empty() || host == "localhost") && !IsNetworkPath(rest.substr(slash));
 }
 
-std::vector<std::string> MarkupProblems(std::string_view answer) {
+std::vector<std::string> MarkupProblems(std::string_view answer, const PictureCheck& pictures) {
+    std::string pictureProblem;
+    std::vector<std::string> open;  // paired tags not closed yet, innermost last
     bool strayOpen = false;
     bool webPicture = false;
     bool deadLink = false;
@@ -118,9 +128,24 @@ std::vector<std::string> MarkupProblems(std::string_view answer) {
             ++nameEnd;
         const std::string name = Lower(inside.substr(0, nameEnd));
         const std::string_view attributes = inside.substr(nameEnd);
+        if (next == '/') {
+            std::size_t closed = 1;
+            while (closed < inside.size() &&
+                   std::isalnum(static_cast<unsigned char>(inside[closed])) != 0)
+                ++closed;
+            const std::string closing = Lower(inside.substr(1, closed - 1));
+            const auto match = std::find(open.rbegin(), open.rend(), closing);
+            if (match != open.rend()) open.erase(std::next(match).base());
+        } else if (IsPaired(name) && !inside.ends_with("/")) {
+            open.push_back(name);
+        }
         if (name == "img") {
             const std::optional<std::string> src = Attribute(attributes, "src");
-            if (!src || !IsLocalPictureName(*src)) webPicture = true;
+            if (!src || !IsLocalPictureName(*src)) {
+                webPicture = true;
+            } else if (pictures && pictureProblem.empty()) {
+                pictureProblem = pictures(*src);
+            }
         } else if (name == "a") {
             const std::optional<std::string> href = Attribute(attributes, "href");
             if (href && !IsOpenableLink(*href)) deadLink = true;
@@ -135,8 +160,13 @@ std::vector<std::string> MarkupProblems(std::string_view answer) {
     if (webPicture) {
         problems.emplace_back("картинка не с этого компьютера: список её не покажет");
     }
+    if (!pictureProblem.empty()) problems.push_back(std::move(pictureProblem));
     if (deadLink) {
         problems.emplace_back("ссылка не откроется: открываются только http, https и mailto");
+    }
+    if (!open.empty()) {
+        problems.push_back("тег «<" + open.front() + ">» не закрыт (нет «</" + open.front() +
+                           ">»): его вид продлится до конца ответа");
     }
     return problems;
 }

@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
                 const std::size_t size = in.bytes.size();
                 const vorpex::TestText text = vorpex::TestText::FromBytes(std::move(in.bytes));
                 const QuestionScan scan = ScanQuestions(text);
-                summary = CheckTest(text, size, &scan, print);
+                PictureFolder pictures(".");
+                summary =
+                    CheckTest(text, size, &scan, print, vorpex::kAnswersListLimits, &pictures);
             } else {
                 summary = CheckTestFile(file, print);
             }

@@ -40,7 +40,8 @@ Utf8Prefix FirstBrokenUtf8(std::string_view bytes) {
         const Utf8Lead rule = Utf8LeadRule(p[at]);
         bool ok = rule.length > 1 && at + rule.length <= n && p[at + 1] >= rule.low &&
                   p[at + 1] <= rule.high;
-        for (std::size_t k = 2; ok && k < rule.length; ++k) ok = p[at + k] >= 0x80 && p[at + k] <= 0xBF;
+        for (std::size_t k = 2; ok && k < rule.length; ++k)
+            ok = p[at + k] >= 0x80 && p[at + k] <= 0xBF;
         if (!ok) {
             prefix.broken = at;
             return prefix;
@@ -140,7 +141,8 @@ std::vector<LineFinding> EncodingFindings(const TestText& text) {
             finding.message =
                 "строка в UTF-8, а файл читается как Windows-1251 (в нём есть байты не по правилам "
                 "UTF-8): её буквы будут искажены";
-        } else if (!codePageTold && !IsWholeUtf8WithLetters(line) && LooksLikeAnotherCodePage(line)) {
+        } else if (!codePageTold && !IsWholeUtf8WithLetters(line) &&
+                   LooksLikeAnotherCodePage(line)) {
             codePageTold = true;
             finding.message =
                 "текст вопроса, видимо, не в Windows-1251, а в другой кодировке (KOI8-R, DOS 866, "

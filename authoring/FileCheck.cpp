@@ -32,7 +32,8 @@ CheckSummary CheckTestFile(const std::filesystem::path& path, const FindingSink&
         scan = scanThread.Take(text);
     }
     if (!scan) scan = ScanQuestions(text);
-    return CheckTest(text, SizeOf(path), &*scan, sink);
+    PictureFolder pictures(path.has_parent_path() ? path.parent_path() : ".");
+    return CheckTest(text, SizeOf(path), &*scan, sink, kAnswersListLimits, &pictures);
 }
 
 }  // namespace vorpex::authoring

@@ -12,6 +12,7 @@
 #include "authoring/StrayMark.h"
 #include "engine/run/AnswerMark.h"
 #include "engine/run/QuestionLimits.h"
+#include "engine/text/Cp1251Text.h"
 #include "engine/text/EncodingDetector.h"
 #include "engine/text/Utf8.h"
 
@@ -67,8 +68,14 @@ struct LineFinds {
 class Checker {
   public:
     Checker(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits,
-            const FindingSink& sink)
-        : text_(text), fileSize_(fileSize), limits_(limits), sink_(sink) {}
+            const FindingSink& sink, PictureFolder* pictures)
+        : text_(text), fileSize_(fileSize), limits_(limits), sink_(sink) {
+        if (pictures == nullptr) return;
+        const bool cp1251 = text.Encoding() == TextEncoding::Windows1251;
+        pictures_ = [pictures, cp1251](std::string_view name) {
+            return pictures->ProblemOf(cp1251 ? Cp1251ToUtf8(name) : std::string(name));
+        };
+    }
 
     // The plain walk without a scan, else the scan's questions to read closely.
     CheckSummary Run(const QuestionScan* scan) {
@@ -362,7 +369,9 @@ class Checker {
                           "текста, а не конец вопроса");
         }
         if (full.find('<') == std::string_view::npos) return;
-        for (std::string& problem : MarkupProblems(ShownText(line))) Add(a, std::move(problem));
+        for (std::string& problem : MarkupProblems(ShownText(line), pictures_)) {
+            Add(a, std::move(problem));
+        }
     }
 
     void CheckNul() {
@@ -379,6 +388,7 @@ class Checker {
     std::uint64_t fileSize_;
     QuestionLimits limits_;
     const FindingSink& sink_;
+    PictureCheck pictures_;
     std::size_t linesChecked_ = 0;
     LineFinds finds_[kKinds];
     std::vector<LineFinding> encodingFinds_;
@@ -389,8 +399,9 @@ class Checker {
 }  // namespace
 
 CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
-                       const FindingSink& sink, const QuestionLimits& limits) {
-    return Checker(text, fileSize, limits, sink).Run(scan);
+                       const FindingSink& sink, const QuestionLimits& limits,
+                       PictureFolder* pictures) {
+    return Checker(text, fileSize, limits, sink, pictures).Run(scan);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/PictureFolder.h"
 #include "authoring/QuestionScan.h"
 #include "engine/file/TestText.h"
 
@@ -37,8 +38,10 @@ struct CheckReport : CheckSummary {
 // with the same limits (ScanQuestions of it, or as it was read); none for the plain walk,
 // every question read line by line and every byte looked at: slow on a large test, and
 // the walk the fast one must agree with. limits: what the window holds of one question.
+// pictures: where the pictures the answers name are looked for; none to leave them be.
 CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
-                       const FindingSink& sink, const QuestionLimits& limits = kAnswersListLimits);
+                       const FindingSink& sink, const QuestionLimits& limits = kAnswersListLimits,
+                       PictureFolder* pictures = nullptr);
 
 // The same, the findings kept: for a test of a reasonable size.
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize,

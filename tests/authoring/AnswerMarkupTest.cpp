@@ -37,7 +37,8 @@ TEST(AnswerMarkup, TellsEachKindOnce) {
     EXPECT_TRUE(MarkupProblems("<b>bold</b> <i>it</i> <br> <!-- note --> &lt;").empty());
     EXPECT_EQ(MarkupProblems("a < b < c").size(), 1u);
     EXPECT_EQ(
-        MarkupProblems("<img src='http://x/a.png'><img src=http://x/b.png> <a href=x>").size(), 2u);
+        MarkupProblems("<img src='http://x/a.png'><img src=http://x/b.png> <a href=x>y</a>").size(),
+        2u);
     EXPECT_EQ(MarkupProblems("<IMG SRC = \"a.png\"> <A HREF=\"https://x\">x</A>").size(), 0u);
     EXPECT_EQ(MarkupProblems("<img alt=\"no source\">").size(), 1u);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/file/TestFileReader.h"
 #include "engine/run/QuestionLimits.h"
 #include "tests/support/Cp1251.h"
+#include "tests/support/TempDir.h"
 
 namespace vorpex::authoring {
 namespace {
@@ -84,6 +86,7 @@ std::vector<OneFinding> OneFindingCases() {
          1, "текст вопроса, видимо, не в Windows-1251"},
         {"Dos866", "\x91\xAA\xAE\xAB\xEC\xAA\xAE \xA1\xE3\xA4\xA5\xE2 \xA4\xA2\xA0?\r\n4+\r\n5", 1,
          "текст вопроса, видимо, не в Windows-1251"},
+        {"UnclosedBold", ok + "R\r\n<b>bold+\r\ny", 6, "тег «<b>» не закрыт"},
         {"AnAnswerOfSpaces", ok + "R\r\nx+\r\n   \r\ny", 7,
          "строка из одних пробелов или табуляций — не пустая"},
     };
@@ -167,6 +170,29 @@ TEST(TestChecker, LfCrAtEveryPlace) {
         }
         EXPECT_EQ(lfCr, 1u) << pad;
     }
+}
+
+// Pictures are looked for beside the test, by exactly the names the answers give.
+TEST(TestChecker, PicturesBesideTheTest) {
+    vorpex::testing::TempDir dir;
+    dir.Write("a.png", "png");
+    std::filesystem::create_directory(dir.Path() / "pics");
+    dir.Write("pics/b.png", "png");
+    const std::string bytes =
+        W("Какая картинка?\r\n<img src=\"a.png\">+\r\n<img src=\"pics\\b.png\">\r\n"
+          "<img src=\"A.PNG\">\r\n<img src=\"нет.png\">\r\n");
+    PictureFolder pictures(dir.Path());
+    std::vector<std::string> told;
+    const FindingSink keep = [&](const Finding& f) {
+        told.push_back(std::to_string(f.line) + ": " + f.message);
+    };
+    const TestText text = TestText::FromBytes(bytes);
+    const QuestionScan scan = ScanQuestions(text);
+    CheckTest(text, bytes.size(), &scan, keep, kAnswersListLimits, &pictures);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "4: картинка «A.PNG» названа не так, как файл «a.png»: буквы разного "
+                        "регистра, найдётся она только в Windows",
+                        "5: картинки «нет.png» нет рядом с тестом: на её месте будет пусто"}));
 }
 
 TEST(TestChecker, TheBundledDemoTestHasNoFinding) {
