@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "authoring/AnswerMarkup.h"
 #include "authoring/CheckBlockScan.h"
@@ -68,8 +69,12 @@ struct LineFinds {
 class Checker {
   public:
     Checker(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits,
-            const FindingSink& sink, PictureFolder* pictures)
-        : text_(text), fileSize_(fileSize), limits_(limits), sink_(sink) {
+            const FindingSink& sink, PictureFolder* pictures, std::size_t compareAnswersUpTo)
+        : text_(text),
+          fileSize_(fileSize),
+          limits_(limits),
+          sink_(sink),
+          compareAnswers_(text.Bytes().size() <= compareAnswersUpTo) {
         if (pictures == nullptr) return;
         const bool cp1251 = text.Encoding() == TextEncoding::Windows1251;
         pictures_ = [pictures, cp1251](std::string_view name) {
@@ -91,7 +96,9 @@ class Checker {
         if (text_.LineCount() == 0 && !text_.EndedAtNul()) {
             Add(0, "файл пуст: в тесте один вопрос без текста");
         }
-        if (scan == nullptr) {
+        // Answers are compared only in a test of a size a person writes: the scan cannot
+        // tell where two are the same, so every question is read then.
+        if (scan == nullptr || compareAnswers_) {
             CheckQuestionsFrom(0);
         } else {
             TestText::Cursor cursor = text_.LinesFrom(0);
@@ -306,11 +313,13 @@ class Checker {
                            std::to_string(answers.lastMark + 1) + ")");
             }
         }
+        shown_.clear();
         for (std::size_t n = 0; n < answers.count; ++n) {
             const std::size_t a = at++;
             const std::string_view full = cursor.NextFull();
             if (blank && n != 0) continue;
             if (a >= linesChecked_) CheckAnswer(a, Cut(a, full), full, n + 1 == answers.count);
+            if (compareAnswers_ && !blank) CheckRepeat(a, ShownText(Cut(a, full)));
             CheckLine(a, full);
         }
         if (!cursor.AtEnd()) {
@@ -318,6 +327,15 @@ class Checker {
             ++at;
         }
         return blank;
+    }
+
+    // Two answers that show the same: the later one is told, with the line of the first.
+    void CheckRepeat(std::size_t a, std::string_view shown) {
+        const auto [first, added] = shown_.emplace(shown, a);
+        if (!added) {
+            Add(a, "ответ тот же, что в строке " + std::to_string(first->second + 1) +
+                       ": в списке два одинаковых");
+        }
     }
 
     // The characters the window shows of the answers of the question at line j.
@@ -389,6 +407,8 @@ class Checker {
     QuestionLimits limits_;
     const FindingSink& sink_;
     PictureCheck pictures_;
+    const bool compareAnswers_;
+    std::unordered_map<std::string_view, std::size_t> shown_;  // the question's answers so far
     std::size_t linesChecked_ = 0;
     LineFinds finds_[kKinds];
     std::vector<LineFinding> encodingFinds_;
@@ -400,35 +420,37 @@ class Checker {
 
 CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
                        const FindingSink& sink, const QuestionLimits& limits,
-                       PictureFolder* pictures) {
-    return Checker(text, fileSize, limits, sink, pictures).Run(scan);
+                       PictureFolder* pictures, std::size_t compareAnswersUpTo) {
+    return Checker(text, fileSize, limits, sink, pictures, compareAnswersUpTo).Run(scan);
 }
 
 namespace {
 
 CheckReport Kept(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
-                 const QuestionLimits& limits) {
+                 const QuestionLimits& limits, std::size_t compareAnswersUpTo) {
     CheckReport report;
     const FindingSink keep = [&report](const Finding& f) { report.findings.push_back(f); };
-    static_cast<CheckSummary&>(report) = CheckTest(text, fileSize, scan, keep, limits);
+    static_cast<CheckSummary&>(report) =
+        CheckTest(text, fileSize, scan, keep, limits, nullptr, compareAnswersUpTo);
     return report;
 }
 
 }  // namespace
 
-CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits) {
+CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionLimits& limits,
+                      std::size_t compareAnswersUpTo) {
     const QuestionScan scan = ScanQuestions(text, limits);
-    return Kept(text, fileSize, &scan, limits);
+    return Kept(text, fileSize, &scan, limits, compareAnswersUpTo);
 }
 
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
-                      const QuestionLimits& limits) {
-    return Kept(text, fileSize, &scan, limits);
+                      const QuestionLimits& limits, std::size_t compareAnswersUpTo) {
+    return Kept(text, fileSize, &scan, limits, compareAnswersUpTo);
 }
 
 CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
-                                const QuestionLimits& limits) {
-    return Kept(text, fileSize, nullptr, limits);
+                                const QuestionLimits& limits, std::size_t compareAnswersUpTo) {
+    return Kept(text, fileSize, nullptr, limits, compareAnswersUpTo);
 }
 
 }  // namespace vorpex::authoring

@@ -38,17 +38,26 @@ struct CheckReport : CheckSummary {
 // with the same limits (ScanQuestions of it, or as it was read); none for the plain walk,
 // every question read line by line and every byte looked at: slow on a large test, and
 // the walk the fast one must agree with. limits: what the window holds of one question.
+// Tests up to this size have their answers compared, every question read for it: far
+// beyond any test written by hand, and the block scan cannot tell two answers the same.
+inline constexpr std::size_t kCompareAnswersUpTo = std::size_t{4} << 20;
+
 // pictures: where the pictures the answers name are looked for; none to leave them be.
+// compareAnswersUpTo: the largest text, in bytes, whose answers are compared.
 CheckSummary CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan* scan,
                        const FindingSink& sink, const QuestionLimits& limits = kAnswersListLimits,
-                       PictureFolder* pictures = nullptr);
+                       PictureFolder* pictures = nullptr,
+                       std::size_t compareAnswersUpTo = kCompareAnswersUpTo);
 
 // The same, the findings kept: for a test of a reasonable size.
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize,
-                      const QuestionLimits& limits = kAnswersListLimits);
+                      const QuestionLimits& limits = kAnswersListLimits,
+                      std::size_t compareAnswersUpTo = kCompareAnswersUpTo);
 CheckReport CheckTest(const TestText& text, std::uint64_t fileSize, const QuestionScan& scan,
-                      const QuestionLimits& limits = kAnswersListLimits);
+                      const QuestionLimits& limits = kAnswersListLimits,
+                      std::size_t compareAnswersUpTo = kCompareAnswersUpTo);
 CheckReport CheckTestLineByLine(const TestText& text, std::uint64_t fileSize,
-                                const QuestionLimits& limits = kAnswersListLimits);
+                                const QuestionLimits& limits = kAnswersListLimits,
+                                std::size_t compareAnswersUpTo = kCompareAnswersUpTo);
 
 }  // namespace vorpex::authoring

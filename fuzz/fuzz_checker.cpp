@@ -51,15 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto from = input.ConsumeIntegral<std::uint16_t>();
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const TestText text = TestText::FromBytes(bytes);
-    const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits);
-    ExpectSame(plain, CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits),
+    // Answers left uncompared, so that the fast walk reads only the questions the scan gave.
+    const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits, 0);
+    ExpectSame(plain, CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits, 0),
                "the block scan");
 
     const std::string_view all = text.Bytes();
     const std::size_t cut = CutAfter(all, from % (all.size() + 1));
     if (cut == all.size()) return 0;
-    ExpectSame(plain,
-               CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits, kept), limits),
-               "the scan cut in two");
+    ExpectSame(
+        plain,
+        CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits, kept), limits, 0),
+        "the scan cut in two");
     return 0;
 }

@@ -88,8 +88,8 @@ void ExpectSameReport(const CheckReport& plain, const CheckReport& fast) {
 void ExpectSameReport(const std::string& bytes, const QuestionLimits& limits = kAnswersListLimits,
                       std::size_t kept = kKeptLines) {
     const TestText text = TestText::FromBytes(bytes);
-    ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits),
-                     CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits));
+    ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits, 0),
+                     CheckTest(text, bytes.size(), ScanQuestions(text, limits, kept), limits, 0));
 }
 
 // The window's limits, and some that the random texts' questions pass now and then.
@@ -130,15 +130,16 @@ TEST(QuestionScan, TwoScansOnEitherSideOfACutFindWhatOneFinds) {
         const TestText text = TestText::FromBytes(bytes);
         const std::string_view all = text.Bytes();
         const QuestionLimits limits = SomeLimits(rng);
-        const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits);
+        const CheckReport plain = CheckTestLineByLine(text, bytes.size(), limits, 0);
         for (std::size_t from = 0; from < all.size(); from = CutAfter(all, from + 1)) {
             const std::size_t cut = CutAfter(all, from);
             if (cut == all.size()) break;
             ++cuts;
             SCOPED_TRACE(::testing::Message() << "round " << round << ", cut " << cut);
             const std::size_t kept = round % 3 == 0 ? rng() % 4 : kKeptLines;
-            ExpectSameReport(plain, CheckTest(text, bytes.size(),
-                                              ScanQuestionsInTwo(text, cut, limits, kept), limits));
+            ExpectSameReport(
+                plain, CheckTest(text, bytes.size(), ScanQuestionsInTwo(text, cut, limits, kept),
+                                 limits, 0));
             if (HasFailure()) return;
         }
     }
@@ -160,8 +161,8 @@ TEST(QuestionScanThread, FindsWhatThePlainWalkFindsAsTheTextIsRead) {
         const TestText text = ReadFileSource(source, kTextCapacity, &thread);
         const std::optional<QuestionScan> scan = thread.Take(text);
         ASSERT_TRUE(scan.has_value());
-        ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits),
-                         CheckTest(text, bytes.size(), *scan, limits));
+        ExpectSameReport(CheckTestLineByLine(text, bytes.size(), limits, 0),
+                         CheckTest(text, bytes.size(), *scan, limits, 0));
         if (HasFailure()) return;
     }
 }

@@ -86,6 +86,8 @@ std::vector<OneFinding> OneFindingCases() {
          1, "текст вопроса, видимо, не в Windows-1251"},
         {"Dos866", "\x91\xAA\xAE\xAB\xEC\xAA\xAE \xA1\xE3\xA4\xA5\xE2 \xA4\xA2\xA0?\r\n4+\r\n5", 1,
          "текст вопроса, видимо, не в Windows-1251"},
+        {"SameAnswerTwice", ok + "R\r\nx\r\ny+\r\nx", 8, "ответ тот же, что в строке 6"},
+        {"SameAnswerMarkedOrNot", ok + "R\r\nx+\r\ny\r\nx", 8, "ответ тот же, что в строке 6"},
         {"UnclosedBold", ok + "R\r\n<b>bold+\r\ny", 6, "тег «<b>» не закрыт"},
         {"AnAnswerOfSpaces", ok + "R\r\nx+\r\n   \r\ny", 7,
          "строка из одних пробелов или табуляций — не пустая"},
