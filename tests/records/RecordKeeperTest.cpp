@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 #include "engine/file/TestText.h"
 #include "platform/records/RecordFolder.h"
@@ -17,6 +17,34 @@ namespace vorpex::records {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A pattern of 'x' for a lower-case hex digit, 'd' for a decimal one, 's' for a sign, 'v'
+// for a UUID's variant digit, the rest as written (std::regex trips GCC 12's
+// uninitialised-use warning at -O2).
+bool HasShape(std::string_view text, std::string_view shape) {
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        switch (shape[i]) {
+            case 'x':
+                if (!digit && !(c >= 'a' && c <= 'f')) return false;
+                break;
+            case 'd':
+                if (!digit) return false;
+                break;
+            case 's':
+                if (c != '+' && c != '-') return false;
+                break;
+            case 'v':
+                if (c != '8' && c != '9' && c != 'a' && c != 'b') return false;
+                break;
+            default:
+                if (c != shape[i]) return false;
+        }
+    }
+    return true;
+}
 
 RunLog TwoQuestions(const TestText& text, const fs::path& file) {
     RunLog run;
@@ -87,13 +115,9 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     EXPECT_TRUE(r.questions[0].answered);
     EXPECT_FALSE(r.questions[1].answered);
     EXPECT_DOUBLE_EQ(r.seconds, 15.501);
-    EXPECT_TRUE(std::regex_match(
-        r.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << r.id;
+    EXPECT_TRUE(HasShape(r.id, "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx")) << r.id;
     EXPECT_NE(RecordFromJson(testing::ReadBytes(second), doc).id, r.id);
-    EXPECT_TRUE(std::regex_match(
-        r.timestamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d)")))
-        << r.timestamp;
+    EXPECT_TRUE(HasShape(r.timestamp, "dddd-dd-ddTdd:dd:dd.dddsdd:dd")) << r.timestamp;
     // The name begins with the same moment, to the second.
     const std::u8string name = first.filename().u8string();
     const std::string stamp = r.timestamp.substr(0, 10) + "-" + r.timestamp.substr(11, 2) +
