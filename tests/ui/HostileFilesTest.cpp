@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -535,7 +536,7 @@ TEST_F(HostileFileTest, OnePictureNamedByManyAnswersIsDecodedOnce) {
     QDir::setCurrent(folder);
 }
 
-TEST_F(HostileFileTest, PicturesPastTheQuestionsBoundShowAsNothing) {
+TEST_F(HostileFileTest, PicturesPastTheQuestionsBoundShowAStandInThatSaysWhy) {
     // Different pictures of 4 million pixels each: the bound holds eight of them.
     ASSERT_EQ(HtmlListPictures::kMaxPixels / (2048 * 2048), 8);
     std::vector<QString> names;
@@ -558,6 +559,19 @@ TEST_F(HostileFileTest, PicturesPastTheQuestionsBoundShowAsNothing) {
     EXPECT_EQ(centre(7), blue);
     EXPECT_NE(centre(8), blue);
     EXPECT_NE(centre(9), blue);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Answers());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->child(7)->text(QAccessible::Name), QStringLiteral("p7.png"));
+    EXPECT_EQ(list->child(9)->text(QAccessible::Name),
+              QStringLiteral("p9.png (%1)").arg(TroubleText(PictureTrouble::QuestionFull)));
+    const QRect past = Answers().visualRect(Answers().IndexOf(9)).adjusted(1, 1, -1, -1);
+    bool drawn = false;
+    for (int y = past.top(); y <= past.bottom() && !drawn; ++y) {
+        for (int x = past.left(); x <= past.right() && !drawn; ++x) {
+            drawn = shown.pixelColor(x, y) != Answers().palette().color(QPalette::Base);
+        }
+    }
+    EXPECT_TRUE(drawn) << "nothing in place of the tenth picture";
     EXPECT_EQ(Answers().RowHeight(9), Answers().RowHeight(0));  // its place kept, empty
 }
 

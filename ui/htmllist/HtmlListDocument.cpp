@@ -101,7 +101,12 @@ QString HtmlListDocument::PlainText() const {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.charFormat().isImageFormat()) continue;
-            const QString name = PictureSpokenName(fragment.charFormat().toImageFormat());
+            const QTextImageFormat image = fragment.charFormat().toImageFormat();
+            QString name = PictureSpokenName(image);
+            // Not drawn: the reader hears why.
+            const PictureTrouble trouble = pictures_.Find(image.name()).trouble;
+            if (trouble != PictureTrouble::None)
+                name += QStringLiteral(" (%1)").arg(TroubleText(trouble));
             for (int i = 0; i < fragment.length(); ++i) names << name;
         }
     }
@@ -119,8 +124,8 @@ QString HtmlListDocument::PlainText() const {
     return text;
 }
 
-QString HtmlListDocument::PlainTextOf(const QString& markup) {
-    return HtmlListDocument(markup, QFont(), std::nullopt, nullptr).PlainText();
+QString HtmlListDocument::PlainTextOf(const QString& markup, HtmlListPictures* pictures) {
+    return HtmlListDocument(markup, QFont(), std::nullopt, pictures).PlainText();
 }
 
 QVariant HtmlListDocument::loadResource(int type, const QUrl& name) {

@@ -35,10 +35,12 @@ class HtmlListDocument : public QTextDocument {
                      HtmlListPictures* pictures = nullptr);
     ~HtmlListDocument() override;
 
-    // The text without markup, as a screen reader should say it.
+    // The text without markup, as a screen reader should say it: a picture by its alt text
+    // or file name, and why it is not drawn when it is not.
     QString PlainText() const;
-    // The same for markup never laid out, which costs a fraction of laying it out.
-    static QString PlainTextOf(const QString& markup);
+    // The same for markup never laid out, which costs a fraction of laying it out; with the
+    // question's picture store, a picture not drawn is told as its row would tell it.
+    static QString PlainTextOf(const QString& markup, HtmlListPictures* pictures = nullptr);
 
   protected:
     QVariant loadResource(int type, const QUrl& name) override;

@@ -95,8 +95,9 @@ QString HtmlListModel::PlainText(int row) const {
     auto spoken = spoken_.find(row);
     if (spoken == spoken_.end()) {
         const HtmlListDocument* drawn = drawn_.object(row);
-        spoken = spoken_.insert(
-            row, drawn != nullptr ? drawn->PlainText() : HtmlListDocument::PlainTextOf(markup));
+        spoken = spoken_.insert(row, drawn != nullptr
+                                         ? drawn->PlainText()
+                                         : HtmlListDocument::PlainTextOf(markup, &pictures_));
     }
     return *spoken;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "ui/htmllist/HtmlListLimits.h"
-#include "ui/htmllist/HtmlListResources.h"
 
 namespace vorpex::ui {
 
@@ -12,13 +11,14 @@ const HtmlListPictures::Picture& HtmlListPictures::Find(const QString& name) {
     auto named = byName_.find(name);
     if (named != byName_.end()) return *named;
     Picture picture;
-    if (std::optional<PictureBytes> file = ReadLocalPictureFile(name)) {
+    if (std::optional<PictureBytes> file = ReadLocalPictureFile(name, picture.trouble)) {
         auto known = byFile_.find(file->identity);
         if (known == byFile_.end()) {
             const int side = static_cast<int>(kMaxPictureSide);
             DecodedPicture decoded = DecodePicture(file->bytes, side, kMaxPixels - pixels_);
             pixels_ += qint64{decoded.image.width()} * decoded.image.height();
-            known = byFile_.insert(file->identity, {decoded.natural, std::move(decoded.image)});
+            known = byFile_.insert(file->identity,
+                                   {decoded.natural, std::move(decoded.image), decoded.trouble});
         }
         picture = *known;
     }

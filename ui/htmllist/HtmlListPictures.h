@@ -6,11 +6,13 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/htmllist/HtmlListResources.h"
+
 namespace vorpex::ui {
 
 // The pictures of one question, shared by all its answers: each file read and decoded
 // once however many answers name it, and the decoded pixels of a question bounded. A
-// picture that is refused, or comes past the bound, shows as nothing.
+// local picture that is refused, or comes past the bound, says why; a stand-in shows.
 class HtmlListPictures {
   public:
     // Far beyond what a screenful of answers can show: a few large photographs.
@@ -19,6 +21,7 @@ class HtmlListPictures {
     struct Picture {
         QSize natural;  // invalid when there is no picture
         QImage image;   // at most kMaxPictureSide a side
+        PictureTrouble trouble = PictureTrouble::None;
     };
 
     const Picture& Find(const QString& name);

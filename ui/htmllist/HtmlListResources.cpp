@@ -49,13 +49,39 @@ bool IsLocalPictureName(const QString& name) {
     return !LocalPath(name).isEmpty();
 }
 
+QString TroubleText(PictureTrouble trouble) {
+    switch (trouble) {
+        case PictureTrouble::None:
+            break;
+        case PictureTrouble::Unreadable:
+            return QStringLiteral("рисунок не найден или не читается");
+        case PictureTrouble::NotAPicture:
+            return QStringLiteral("файл не является рисунком");
+        case PictureTrouble::FileTooLarge:
+            return QStringLiteral("файл рисунка больше 32 МБ");
+        case PictureTrouble::QuestionFull:
+            return QStringLiteral("у вопроса уже больше 32 мегапикселей рисунков");
+    }
+    return {};
+}
+
 std::optional<PictureBytes> ReadLocalPictureFile(const QString& name) {
+    PictureTrouble ignored = PictureTrouble::None;
+    return ReadLocalPictureFile(name, ignored);
+}
+
+std::optional<PictureBytes> ReadLocalPictureFile(const QString& name, PictureTrouble& trouble) {
+    trouble = PictureTrouble::None;
     const QString path = LocalPath(name);
     if (path.isEmpty()) return std::nullopt;
+    trouble = PictureTrouble::Unreadable;
     try {
         // The test reader's own file source: regular files only, opened without waiting.
         const auto file = OpenFileSource(platform::ToNativePath(path));
-        if (file->Size() > static_cast<std::uint64_t>(kMaxPictureFileBytes)) return std::nullopt;
+        if (file->Size() > static_cast<std::uint64_t>(kMaxPictureFileBytes)) {
+            trouble = PictureTrouble::FileTooLarge;
+            return std::nullopt;
+        }
         QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
         qsizetype got = 0;
         while (got < bytes.size()) {
@@ -64,6 +90,7 @@ std::optional<PictureBytes> ReadLocalPictureFile(const QString& name) {
             got += static_cast<qsizetype>(n);
         }
         bytes.truncate(got);
+        trouble = PictureTrouble::None;
         const QFileInfo info(path);
         return PictureBytes{info.canonicalFilePath() + u'\n' + QString::number(info.size()) +
                                 u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()),
@@ -80,17 +107,20 @@ DecodedPicture DecodePicture(const QByteArray& bytes, int maxSide, qint64 maxPix
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize natural = reader.size();
-    if (!natural.isValid() || natural.isEmpty()) return {};
+    const DecodedPicture none{{}, {}, PictureTrouble::NotAPicture};
+    if (!natural.isValid() || natural.isEmpty()) return none;
     const QSize decoded(std::min(natural.width(), maxSide), std::min(natural.height(), maxSide));
-    if (qint64{decoded.width()} * decoded.height() > maxPixels) return {};
+    if (qint64{decoded.width()} * decoded.height() > maxPixels) {
+        return {{}, {}, PictureTrouble::QuestionFull};
+    }
     if (decoded != natural) reader.setScaledSize(decoded);
     QImage image = reader.read();
-    if (image.isNull()) return {};
+    if (image.isNull()) return none;
     // Some formats cannot decode scaled and give the picture at its own size.
     if (image.size() != decoded) {
         image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return {natural, std::move(image)};
+    return {natural, std::move(image), PictureTrouble::None};
 }
 
 }  // namespace vorpex::ui

@@ -5,6 +5,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "tests/support/qt/RecordingLinks.h"
 #include "ui/htmllist/HtmlListBox.h"
 #include "ui/htmllist/HtmlListDocument.h"
+#include "ui/htmllist/HtmlListResources.h"
 
 namespace vorpex::ui {
 namespace {
@@ -595,6 +597,48 @@ TEST_F(HtmlListBoxTest, LocalPicturesShow) {
     EXPECT_TRUE(HasPixel(image, list.visualRect(list.IndexOf(0)), QColor(0, 0, 255)));
 }
 
+TEST_F(HtmlListBoxTest, APictureThatCannotBeShownLeavesItsNameInItsPlace) {
+    QTemporaryDir dir;
+    const QString notPicture = dir.filePath(QStringLiteral("notes.png"));
+    QFile text(notPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    QFile big(huge);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxPictureFileBytes + 1));  // sparse: never read
+    big.close();
+    struct Case {
+        QString file;
+        PictureTrouble trouble;
+    };
+    // Written on Windows, where letter case does not matter, and run elsewhere.
+    const std::vector<Case> cases = {
+        {dir.filePath(QStringLiteral("Missing.PNG")), PictureTrouble::Unreadable},
+        {notPicture, PictureTrouble::NotAPicture},
+        {huge, PictureTrouble::FileTooLarge},
+    };
+    HtmlListBox& list = MakeList(300, 200);
+    for (const Case& c : cases) list.AddItem(QStringLiteral("<img src=\"%1\">").arg(c.file));
+    list.AddItem(QStringLiteral("x"));
+    const int textRow = static_cast<int>(cases.size());
+    const QImage shown = list.viewport()->grab().toImage();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < textRow; ++i) {
+        const QString name = QFileInfo(cases[static_cast<std::size_t>(i)].file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        // A row as tall as a line of text at least, with something drawn in it.
+        EXPECT_GE(list.RowHeight(i), list.RowHeight(textRow));
+        const QRect row = list.visualRect(list.IndexOf(i)).adjusted(1, 1, -1, -1);
+        EXPECT_TRUE(HasOtherPixel(shown, row, list.palette().color(QPalette::Base)));
+        EXPECT_EQ(view->child(i)->text(QAccessible::Name),
+                  QStringLiteral("%1 (%2)").arg(
+                      name, TroubleText(cases[static_cast<std::size_t>(i)].trouble)));
+    }
+}
+
 // --- screen readers ----------------------------------------------------------------------
 
 TEST_F(HtmlListBoxTest, ScreenReadersGetPlainTextAndTheSelection) {
@@ -617,13 +661,17 @@ TEST_F(HtmlListBoxTest, PicturesAreSpokenByTheirAltTextElseTheirFileName) {
     struct Case {
         QString markup, spoken;
     };
+    // None of these files is there: each local one also says so.
+    const QString missing = QStringLiteral(" (%1)").arg(TroubleText(PictureTrouble::Unreadable));
     const std::vector<Case> cases = {
-        {QStringLiteral("<img src=\"pics/cat.png\" alt=\"Кошка\">"), QStringLiteral("Кошка")},
-        {QStringLiteral("<img src=\"pics/cat.png\">"), QStringLiteral("cat.png")},
-        {QStringLiteral("<img src=\"C:\\Тест\\Dog.PNG\" alt=\" \">"), QStringLiteral("Dog.PNG")},
+        {QStringLiteral("<img src=\"pics/cat.png\" alt=\"Кошка\">"),
+         QStringLiteral("Кошка") + missing},
+        {QStringLiteral("<img src=\"pics/cat.png\">"), QStringLiteral("cat.png") + missing},
+        {QStringLiteral("<img src=\"C:\\Тест\\Dog.PNG\" alt=\" \">"),
+         QStringLiteral("Dog.PNG") + missing},
         {QStringLiteral("<img src=\"http://e.org/a/b.gif?x=1/y\">"), QStringLiteral("b.gif")},
         {QStringLiteral("Ответ <img src=\"a.png\"> и <img src=\"b.png\" alt=\"бэ\">"),
-         QStringLiteral("Ответ a.png и бэ")},
+         QStringLiteral("Ответ a.png%1 и бэ%1").arg(missing)},
     };
     HtmlListBox& list = MakeList(300, 200);
     for (const Case& c : cases) list.AddItem(c.markup);
