@@ -15,4 +15,17 @@ std::optional<std::filesystem::path> FindDefaultTest(const std::filesystem::path
     return candidate;
 }
 
+std::optional<std::filesystem::path> InstalledDataFolder(
+    const std::filesystem::path& programFolder) {
+    // From the build: the data folder relative to the program's; empty where there is none.
+    const std::filesystem::path fromProgram(VORPEX_DATA_FROM_PROGRAM);
+    if (fromProgram.empty() || programFolder.empty() || FindDefaultTest(programFolder)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path data = (programFolder / fromProgram).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(data, error)) return std::nullopt;
+    return data;
+}
+
 }  // namespace vorpex::app

@@ -12,4 +12,11 @@ inline constexpr const char* kDefaultTestName = "vorpex.tst";
 // on Windows). Folders never count, nor hidden or system files on Windows.
 std::optional<std::filesystem::path> FindDefaultTest(const std::filesystem::path& folder);
 
+// The package's data folder, where an installed program's demo test lies, when it stands
+// in for the program's folder: the program installed on Linux (in .../bin, its data in
+// .../share/vorpex) with no default test of its own beside it. Nothing on Windows and for a
+// portable copy (the program and its vorpex.tst in one folder).
+std::optional<std::filesystem::path> InstalledDataFolder(
+    const std::filesystem::path& programFolder);
+
 }  // namespace vorpex::app

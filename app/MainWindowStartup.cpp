@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindowStartup.h"
 
+#include <QDir>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "app/DefaultTest.h"
 #include "app/WindowPlacement.h"
 #include "platform/files/CurrentFolder.h"
+#include "platform/files/NativePath.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::app {
@@ -45,6 +48,13 @@ void MainWindowStartup::FormCreate(ui::TForm1& form) {
     FormPlacement placement(form);
     RestorePlacement(*settings_, placement);
 
+    // Installed, the package's data folder is the program's own for the default test; the
+    // open dialog then starts at home rather than in that system folder.
+    const std::optional<std::filesystem::path> data = InstalledDataFolder(programFolder_);
+    const std::filesystem::path& folder = data ? *data : programFolder_;
+    if (data)
+        form.OpenDialogStartsInHomeRatherThan(*data, platform::ToNativePath(QDir::homePath()));
+
     if (commandLineTest_) {
         platform::EnterFolderOf(*commandLineTest_);
         form.LoadTest(*commandLineTest_);
@@ -52,10 +62,10 @@ void MainWindowStartup::FormCreate(ui::TForm1& form) {
     }
 
     std::error_code ignored;  // a folder we cannot enter changes nothing else
-    std::filesystem::current_path(programFolder_, ignored);
+    std::filesystem::current_path(folder, ignored);
 
-    if (FindDefaultTest(programFolder_)) {
-        form.LoadTest(programFolder_ / kDefaultTestName);
+    if (FindDefaultTest(folder)) {
+        form.LoadTest(folder / kDefaultTestName);
     } else {
         form.NewTestClick();
     }

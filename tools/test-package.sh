@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the program brings to a Linux desktop, each part with its own tool: the menu
-# entry (desktop-file-validate), the software-centre entry (appstreamcli), the test file
-# type (update-mime-database into a scratch folder, then a .tst file looked up there), the
-# Debian package built by CPack (lintian, no errors), and the program unpacked from that
-# package into a scratch root: started offscreen on a test given by a relative name, and
-# started with nothing, when it must ask for a test.
+# entry (desktop-file-validate), the software-centre entry (appstreamcli, and no placeholder
+# address in it), the test file type (update-mime-database into a scratch folder, then a
+# .tst file looked up there), the Debian package built by CPack (lintian, no errors and no
+# warnings), and the program unpacked from that package into a scratch root: started
+# offscreen on a test given by a relative name, started with nothing as from the menu (it
+# opens the demo test), and without the demo test (it asks for a test at home).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/setup.sh"
@@ -20,9 +21,9 @@ fail() {
 # The package, as a user would build it from the build folder; then what it installs.
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)
 deb="$(ls "$scratch"/deb/vorpex_*.deb)"
-if ! lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1; then
+if ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
     cat "$scratch/lintian.log" >&2
-    fail "lintian found errors in $(basename "$deb")"
+    fail "lintian found errors or warnings in $(basename "$deb")"
 fi
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
 echo "package: lintian passed $(basename "$deb")"
@@ -35,12 +36,17 @@ share="$root/usr/share"
 desktop-file-validate "$share"/applications/*.desktop
 echo "package: desktop entry valid"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
-# The screenshot the metainfo points at, as the start-up tests take it.
+! grep -n 'example\.\(org\|com\|net\)' "$share"/metainfo/*.metainfo.xml ||
+    fail "the metainfo points at a placeholder address"
+grep -qx 'StartupWMClass=vorpex' "$share"/applications/*.desktop ||
+    fail "the desktop entry does not name the window's class"
+[ -s "$share/doc/vorpex/main-window.png" ] || fail "no screenshot in the package"
+# A fresh screenshot, as the start-up tests take it.
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R StartsOnTheDemoTestAsTheScreenshotShowsIt \
     --output-on-failure >/dev/null
 file -b "$build/screenshots/main-window.png" | grep -q '^PNG image data' ||
     fail "no screenshot in $build/screenshots/main-window.png"
-echo "package: screenshot for the metainfo in $build/screenshots/main-window.png"
+echo "package: a fresh screenshot in $build/screenshots/main-window.png"
 
 # The type as a desktop finds it: the package's definition over the system's own.
 XDG_DATA_DIRS="$share" update-mime-database "$share/mime"
@@ -105,10 +111,23 @@ seen 'OPEN|mark.png' ||
 stop_started "$program" "$watcher"
 echo "package: the installed program opened a test given by a relative name"
 
-# Nothing given and no default test beside the program: the open dialog lists the folder
-# that start-up entered (a test given, as above, never has it listed).
-watch "$root/usr/bin"
+# Started from the menu, nothing given: the package's data folder stands in for the
+# program's, and the demo test there opens.
+watch "$share/vorpex"
 start "$work"
+seen 'OPEN|vorpex.tst' ||
+    fail "the program started from the menu did not open its demo test; its output: $(cat "$scratch/vorpex.log")"
+stop_started "$program" "$watcher"
+echo "package: the installed program started from the menu opens its demo test"
+
+# Without the demo test: the open dialog lists the user's home (the folder itself is
+# opened to be listed), not the system folder start-up entered.
+mv "$share/vorpex/vorpex.tst" "$scratch/demo.tst"
+mkdir -p "$scratch/home"
+watch "$scratch/home"
+HOME="$scratch/home" start "$work"
 seen 'OPEN,ISDIR|' ||
-    fail "the program started without a test did not ask for one; its output: $(cat "$scratch/vorpex.log")"
-echo "package: the installed program started without a test asks for one"
+    fail "the program without its demo test did not ask for one at home; its output: $(cat "$scratch/vorpex.log")"
+stop_started "$program" "$watcher"
+mv "$scratch/demo.tst" "$share/vorpex/vorpex.tst"
+echo "package: the installed program without its demo test asks for one, at home"

@@ -276,8 +276,21 @@ void TForm1::LoadTest(const std::filesystem::path& file) {
 // Built the first time it is needed: the first screen never needs it when the default test
 // loads.
 OpenTestDialog& TForm1::OpenDialog() {
-    if (OpenDialog1 == nullptr) OpenDialog1 = new OpenTestDialog(this);
+    if (OpenDialog1 == nullptr) {
+        OpenDialog1 = new OpenTestDialog(this);
+        if (homeInPlaceOf_) {
+            OpenDialog1->StartInHomeRatherThan(homeInPlaceOf_->first, homeInPlaceOf_->second);
+        }
+    }
     return *OpenDialog1;
+}
+
+void TForm1::OpenDialogStartsInHomeRatherThan(std::filesystem::path systemFolder,
+                                              std::filesystem::path home) {
+    homeInPlaceOf_.emplace(std::move(systemFolder), std::move(home));
+    if (OpenDialog1 != nullptr) {
+        OpenDialog1->StartInHomeRatherThan(homeInPlaceOf_->first, homeInPlaceOf_->second);
+    }
 }
 
 void TForm1::NewTestClick() {

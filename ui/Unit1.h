@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/run/TestRun.h"
 #include "ui/MainFormEffects.h"
@@ -65,6 +67,10 @@ class TForm1 : public QWidget {
     // changes nothing. The path form takes any name the system can hold.
     void LoadTest(const QString& fileName);
     void LoadTest(const std::filesystem::path& file);
+
+    // The open dialog lists home rather than systemFolder (see OpenTestDialog).
+    void OpenDialogStartsInHomeRatherThan(std::filesystem::path systemFolder,
+                                          std::filesystem::path home);
 
     // Handlers: each shows its own failures in the error box.
     void NewTestClick();
@@ -143,7 +149,8 @@ class TForm1 : public QWidget {
     QLabel* TimeLeft = nullptr;       // beside the progress line
     QTimer* ticks_ = nullptr;
     OpenTestDialog* OpenDialog1 = nullptr;  // see OpenDialog()
-    QPointer<QMessageBox> question_;        // the new-test question while it is open
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> homeInPlaceOf_;
+    QPointer<QMessageBox> question_;  // the new-test question while it is open
 };
 
 }  // namespace vorpex::ui

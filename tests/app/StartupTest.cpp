@@ -24,6 +24,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileHold.h"
 #include "tests/support/qt/Cp1251.h"
+#include "tests/support/qt/FileBytes.h"
 #include "tests/support/qt/Find.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/QuestionLabel.h"
@@ -255,6 +256,76 @@ TEST_F(StartupTest, StartsOnTheDemoTestAsTheScreenshotShowsIt) {
     const QString path = QStringLiteral(VORPEX_SCREENSHOT);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     ASSERT_TRUE(shot.save(path, "PNG"));
+}
+
+// The layout of an installed program: the program in usr/bin with nothing beside it, the
+// demo test in the package's data folder usr/share/vorpex, and the user's home.
+class InstalledStartTest : public StartupTest {
+  protected:
+    InstalledStartTest() {
+        const QDir root(rootDir.path());
+        EXPECT_TRUE(root.mkpath(QStringLiteral("usr/bin")));
+        EXPECT_TRUE(root.mkpath(QStringLiteral("usr/share/vorpex")));
+        EXPECT_TRUE(root.mkpath(QStringLiteral("home")));
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", Path("home").toLocal8Bit());
+    }
+    ~InstalledStartTest() override {
+        form.reset();
+        qputenv("HOME", savedHome);
+    }
+    QString Path(const char* name) const { return rootDir.filePath(QString::fromUtf8(name)); }
+    void Write(const char* name, const QString& text) {
+        vorpex::testing::WriteBytes(Path(name), Cp1251(text));
+    }
+    void StartInstalled() {
+        installed = std::make_unique<MainWindowStartup>(
+            store, platform::ToNativePath(Path("usr/bin")), [] { return false; });
+        form = std::make_unique<ui::TForm1>(links, std::string(), installed.get());
+    }
+    static QString Canonical(const QString& path) { return QDir(path).canonicalPath(); }
+
+    QTemporaryDir rootDir;
+    QByteArray savedHome;
+    std::unique_ptr<MainWindowStartup> installed;
+};
+
+#ifndef _WIN32  // there the program and its test always share a folder
+TEST_F(InstalledStartTest, StartsOnTheDemoTestInThePackagesDataFolder) {
+    Write("usr/share/vorpex/vorpex.tst", kTwoQuestions);
+    StartInstalled();
+    EXPECT_EQ(Question(), QStringLiteral("Первый?"));
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(Path("usr/share/vorpex")));
+    // "Новый тест" then lists home, not the system folder start-up entered.
+    QString listed;
+    driver.Then([&listed](QWidget& dialog) {
+        auto& files = static_cast<ui::OpenTestDialog&>(dialog);
+        listed = platform::FromNativePath(files.Folder());
+        files.reject();
+    });
+    Find<QPushButton>(*form, "NewTest").click();
+    EXPECT_EQ(Canonical(listed), Canonical(Path("home")));
+}
+
+TEST_F(InstalledStartTest, WithoutTheDemoTheOpenDialogListsHome) {
+    QString listed;
+    driver.Then([&listed](QWidget& dialog) {
+        auto& files = static_cast<ui::OpenTestDialog&>(dialog);
+        listed = platform::FromNativePath(files.Folder());
+        files.reject();
+    });
+    StartInstalled();
+    EXPECT_EQ(Canonical(listed), Canonical(Path("home")));
+    EXPECT_EQ(Question(), kNoTest);
+}
+#endif
+
+TEST_F(InstalledStartTest, AProgramWithItsOwnTestBesideItStaysPortable) {
+    Write("usr/share/vorpex/vorpex.tst", kTwoQuestions);
+    Write("usr/bin/vorpex.tst", QStringLiteral("Свой?\r\nда+\r\n"));
+    StartInstalled();
+    EXPECT_EQ(Question(), QStringLiteral("Свой?"));
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(Path("usr/bin")));
 }
 
 // A test named on the command line, in a folder of its own.

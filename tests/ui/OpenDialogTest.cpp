@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -312,6 +313,31 @@ TEST_F(OpenDialogTest, AfterEnterOnACompletionTheMainWindowHasTheKeyboard) {
 }
 
 // The program keeps nothing but its window placement: no settings file of the dialog's.
+// Like the other dialogs, centred on the main window; at start-up, before the main window
+// shows, on the middle of the screen, where the main window will appear.
+TEST_F(OpenDialogTest, IsCentredOnTheMainWindowOrWhereItWillShow) {
+    const auto expectCentredOn = [](const QRect& owner) {
+        return [owner](QWidget& dialog) {
+            const QPoint off = dialog.geometry().center() - owner.center();
+            EXPECT_LE(off.manhattanLength(), 24)
+                << off.x() << "," << off.y() << " from " << owner.x() << "," << owner.y();
+            Cancel(dialog);
+        };
+    };
+    Create();
+    const QRect screen = form->screen()->availableGeometry();
+    form->move(screen.topLeft() + QPoint(10, 10));
+    QTest::qWait(50);
+    driver.Then(expectCentredOn(form->geometry()));
+    Press(NewTestButton());
+
+    // A window still to show: the dialog built for it goes to the middle of the screen.
+    Create();
+    form->hide();
+    driver.Then(expectCentredOn(screen));
+    form->NewTestClick();
+}
+
 TEST_F(OpenDialogTest, TheDialogWritesNoSettingsFile) {
     const QString config = files.PathOf(QStringLiteral("config"));
     ASSERT_TRUE(QDir().mkpath(config));
