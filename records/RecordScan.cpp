@@ -17,13 +17,6 @@ bool IsRecordName(const std::filesystem::path& file) {
     return !name.empty() && name[0] != u8'.' && file.extension() == ".json";
 }
 
-std::string Why(const std::error_code& error) {
-    if (error == std::errc::no_such_file_or_directory) return "нет такой папки или файла";
-    if (error == std::errc::permission_denied) return "нет права читать";
-    if (error == std::errc::not_a_directory) return "это не папка";
-    return "не читается (ошибка системы " + std::to_string(error.value()) + ")";
-}
-
 class Reader {
   public:
     Reader(ReportBuilder& builder,
@@ -61,7 +54,8 @@ class Reader {
 
 bool ScanRecords(
     const std::filesystem::path& where, ReportBuilder& builder,
-    const std::function<void(const std::filesystem::path&, const std::string&)>& skipped) {
+    const std::function<void(const std::filesystem::path&, const std::string&)>& skipped,
+    const std::function<std::string(const std::error_code&)>& cause) {
     Reader reader(builder, skipped);
     std::error_code error;
     if (std::filesystem::is_regular_file(where, error)) {
@@ -74,7 +68,7 @@ bool ScanRecords(
         if (IsRecordName(entries->path())) files.push_back(entries->path());
     }
     if (error) {
-        skipped(where, Why(error));
+        skipped(where, cause(error));
         return false;
     }
     // In name order, so that reports and messages come out the same each time.

@@ -14,24 +14,6 @@ std::string FolderName(const std::filesystem::path& folder) {
     return {name.begin(), name.end()};
 }
 
-std::string CauseOf(FolderFault fault, long code) {
-    switch (fault) {
-        case FolderFault::Missing:
-            return "папки нет";
-        case FolderFault::NotAFolder:
-            return "это не папка";
-        case FolderFault::Denied:
-            return "нет права записывать в папку";
-        case FolderFault::ReadOnly:
-            return "папка открыта только для чтения";
-        case FolderFault::Full:
-            return "не хватило места";
-        case FolderFault::Other:
-            break;
-    }
-    return "ошибка системы " + std::to_string(code);
-}
-
 std::string Message(FolderFault fault, const std::filesystem::path& folder, long code) {
     const std::string name = "«" + FolderName(folder) + "»";
     const std::string head = "Результаты не сохранены: ";
@@ -57,9 +39,7 @@ std::string Message(FolderFault fault, const std::filesystem::path& folder, long
 
 FolderWriteError::FolderWriteError(FolderFault fault, const std::filesystem::path& folder,
                                    long systemCode)
-    : std::runtime_error(Message(fault, folder, systemCode)),
-      fault_(fault),
-      cause_(CauseOf(fault, systemCode)) {}
+    : std::runtime_error(Message(fault, folder, systemCode)), fault_(fault) {}
 
 std::string RandomNamePart() {
     // Seeded afresh in every process: the clock and a counter keep two draws of one
@@ -95,17 +75,6 @@ std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::str
             throw FolderWriteError(FolderFault::Other, folder, 0);
         }
     }
-}
-
-void ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes) {
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    os::CheckFolder(folder);
-    const std::u8string name = target.filename().u8string();
-    const std::filesystem::path temporary =
-        os::WriteTemporary(folder, std::string(name.begin(), name.end()), bytes);
-    os::RenameOver(temporary, target, folder);
-    os::SyncFolder(folder);
 }
 
 std::filesystem::path RandomNameIn(const std::filesystem::path& folder, std::string_view before,

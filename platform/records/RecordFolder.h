@@ -16,12 +16,9 @@ class FolderWriteError : public std::runtime_error {
   public:
     FolderWriteError(FolderFault fault, const std::filesystem::path& folder, long systemCode);
     FolderFault Fault() const { return fault_; }
-    // The reason alone, for a message of one's own: "не хватило места".
-    const std::string& Cause() const { return cause_; }
 
   private:
     FolderFault fault_;
-    std::string cause_;
 };
 
 // Puts `bytes` into `folder` as a new file named `stem`, a dash, a random part and
@@ -32,11 +29,6 @@ class FolderWriteError : public std::runtime_error {
 // FolderWriteError, leaving nothing behind.
 std::filesystem::path WriteNewFile(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view extension, std::string_view bytes);
-
-// Replaces `target` with a file holding `bytes`, or makes it: written whole under a
-// temporary name beside it, synced, then renamed over it, so that the target is either
-// the old file or the new one. Throws FolderWriteError about the target's folder.
-void ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
 
 // The random part of a name: 16 hexadecimal digits.
 std::string RandomNamePart();
@@ -55,8 +47,6 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& folder, std::s
 // Renames without replacing: false, with `from` left, when `to` is taken.
 bool RenameToNew(const std::filesystem::path& from, const std::filesystem::path& to,
                  const std::filesystem::path& folder);
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to,
-                const std::filesystem::path& folder);
 void SyncFolder(const std::filesystem::path& folder);
 void Remove(const std::filesystem::path& file);
 }  // namespace os

@@ -107,14 +107,6 @@ bool RenameToNew(const std::filesystem::path& from, const std::filesystem::path&
     Fail(folder, error);
 }
 
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to,
-                const std::filesystem::path& folder) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return;
-    const int error = errno;
-    ::unlink(from.c_str());
-    Fail(folder, error);
-}
-
 void SyncFolder(const std::filesystem::path& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

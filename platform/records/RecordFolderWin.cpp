@@ -87,16 +87,6 @@ bool RenameToNew(const std::filesystem::path& from, const std::filesystem::path&
     Fail(folder, error);
 }
 
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to,
-                const std::filesystem::path& folder) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return;
-    }
-    const DWORD error = GetLastError();
-    DeleteFileW(from.c_str());
-    Fail(folder, error);
-}
-
 void SyncFolder(const std::filesystem::path&) {
     // MOVEFILE_WRITE_THROUGH has already waited for the rename.
 }

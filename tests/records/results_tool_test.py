@@ -32,7 +32,7 @@ def main():
     check(status == 0 and out.startswith("vorpex-results ") and out.endswith("\n"), ("--version", out))
     for arguments, message in [
         (["--bogus", "x"], "vorpex-results: неизвестный ключ «--bogus»\nПодробнее: vorpex-results --help\n"),
-        (["x", "--csv"], "vorpex-results: ключ «--csv» требует имени файла\nПодробнее: vorpex-results --help\n"),
+        (["x", "--csv"], "vorpex-results: после ключа «--csv» нужно значение\nПодробнее: vorpex-results --help\n"),
         ([], "vorpex-results: не названа ни одна папка с записями\nПодробнее: vorpex-results --help\n"),
     ]:
         status, out, err = run(tool, *arguments)
@@ -64,9 +64,9 @@ def main():
         # What cannot be read is said, file by file; what cannot be written fails the run.
         status, out, err = run(tool, os.path.join(work, "нет"), folder, "--csv",
                                os.path.join(work, "нет", "a.csv"))
-        check(status == 2 and err == os.path.join(work, "нет") + ": нет такой папки или файла\n"
+        check(status == 2 and err == os.path.join(work, "нет") + ": нет такого файла\n"
               "vorpex-results: не удалось записать «" + os.path.join(work, "нет", "a.csv")
-              + "»: папки нет\n", (status, err))
+              + "»: нет такой папки\n", (status, err))
         check(out.startswith("Тест «урок.tst»"), out)
         empty = os.path.join(work, "пусто")
         os.mkdir(empty)

@@ -72,22 +72,6 @@ TEST(RecordFolder, AFolderThatCannotTakeTheFileIsNamedInTheMessage) {
     EXPECT_EQ(Entries(dir.Path()).size(), 1u);
 }
 
-TEST(RecordFolder, AReplacedFileIsTheOldOrTheNewOneWhole) {
-    const testing::TempDir dir;
-    const fs::path target = dir.Write("отчёт.html", "old");
-    ReplaceWholeFile(target, "new");
-    EXPECT_EQ(testing::ReadBytes(target), "new");
-    ReplaceWholeFile(dir.Path() / "made.csv", "a,b\r\n");
-    EXPECT_EQ(testing::ReadBytes(dir.Path() / "made.csv"), "a,b\r\n");
-    EXPECT_EQ(Entries(dir.Path()).size(), 2u);
-    try {
-        ReplaceWholeFile(dir.Path() / "нет" / "out.csv", "x");
-        ADD_FAILURE();
-    } catch (const FolderWriteError& e) {
-        EXPECT_EQ(e.Cause(), "папки нет");
-    }
-}
-
 TEST(RecordFolder, ThirtyWritersAtOnceLoseNothing) {
     const testing::TempDir dir;
     const fs::path folder = dir.Path() / "class";
