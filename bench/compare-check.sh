@@ -18,7 +18,7 @@ runs=${VORPEX_BENCH_RUNS:-11}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 time_us() {
     local start stop
     start=$(now_us)
@@ -26,10 +26,6 @@ time_us() {
     stop=$(now_us)
     echo $((stop - start))
 }
-# Median, min and max of the numbers on stdin, one a line.
-stats() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
-ms() { stats | awk '{ printf "%.1f", $1 / 1000 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 
 "$bin/vorpex_make_test" "$work/t1251.tst" 100
 "$bin/vorpex-convert" --utf8 "$work/t1251.tst" "$work/tutf8.tst" > /dev/null

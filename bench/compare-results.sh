@@ -20,7 +20,7 @@ cpus=${VORPEX_BENCH_CPUS:-12,13}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-now_us() { local t=$EPOCHREALTIME; echo "${t/./}"; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 time_us() {
     local start stop
     start=$(now_us)
@@ -28,9 +28,6 @@ time_us() {
     stop=$(now_us)
     echo $((stop - start))
 }
-stats() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
-ms() { stats | awk '{ printf "%.1f", $1 / 1000 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 
 "$bin/vorpex_make_records" "$work/class" "$records"
 # wc gets the same files by name, as many as there are, without a command line that long.
