@@ -95,7 +95,9 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     const TestText text = TestText::FromBytes(bytes);
     fs::create_directory(dir.Path() / "class");
     const RecordKeeper keeper(dir.Path() / "class");
-    const fs::path first = keeper.Keep(TwoQuestions(text, file));
+    RunLog timedOut = TwoQuestions(text, file);
+    timedOut.timeRanOut = true;
+    const fs::path first = keeper.Keep(timedOut);
     const fs::path second = keeper.Keep(TwoQuestions(text, file));
     EXPECT_NE(first, second);
 
@@ -107,6 +109,7 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     EXPECT_EQ(r.testFile, "урок 1.tst");
     EXPECT_EQ(r.testSha256, Sha256Hex(bytes));
     EXPECT_EQ(r.grade, "3 (удовлетворительно)");
+    EXPECT_TRUE(r.timeRanOut);
     ASSERT_EQ(r.questions.size(), 2u);
     EXPECT_DOUBLE_EQ(r.questions[0].seconds, 12.5);
     EXPECT_DOUBLE_EQ(r.questions[1].seconds, 3.001);
@@ -116,7 +119,9 @@ TEST(RecordKeeper, KeepsOneRecordPerRunNamedForWhenAndWho) {
     EXPECT_FALSE(r.questions[1].answered);
     EXPECT_DOUBLE_EQ(r.seconds, 15.501);
     EXPECT_TRUE(HasShape(r.id, "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx")) << r.id;
-    EXPECT_NE(RecordFromJson(testing::ReadBytes(second), doc).id, r.id);
+    const RunRecord next = RecordFromJson(testing::ReadBytes(second), doc);
+    EXPECT_NE(next.id, r.id);
+    EXPECT_FALSE(next.timeRanOut);
     EXPECT_TRUE(HasShape(r.timestamp, "dddd-dd-ddTdd:dd:dd.dddsdd:dd")) << r.timestamp;
     // The name begins with the same moment, to the second.
     const std::u8string name = first.filename().u8string();
