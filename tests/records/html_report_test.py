@@ -23,6 +23,10 @@ GRADES = ["1 (нет верных ответов)", "2 (не удовлетво�
           "4 (Хорошо)", "5 (Отлично)"]
 
 
+TEXTS = ["Сколько будет 2 + 2?", "Сколько сторон у треугольника?", "Столица Австралии?",
+         "Какой газ нужен для дыхания?", "Верно ли, что Волга впадает в Каспийское море?"]
+
+
 def grade(right, count):
     share = right / count
     if right == 0:
@@ -33,7 +37,7 @@ def grade(right, count):
 def record(login, day, answers):
     """answers: per question, True (right), a wrong answer's text, or None (none picked)."""
     right = sum(1 for a in answers if a is True)
-    questions = [{"number": n + 1, "answer": "верный" if a is True else a,
+    questions = [{"number": n + 1, "question": TEXTS[n], "answer": "верный" if a is True else a,
                   "right": a is True, "seconds": 10 + n} for n, a in enumerate(answers)]
     ext = "urn:vorpex:xapi:"
     return {
