@@ -35,7 +35,8 @@ stats() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f", v[int((NR
 ms() { stats | awk '{ printf "%.1f", $1 / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 size_mb() { awk -v s="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", s / 1048576 }'; }
-peak_kb() { /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -n 1; }
+# Notes are exit status 1, which must not end the script.
+peak_kb() { { /usr/bin/time -f %M "$@" 2>&1 > /dev/null || true; } | tail -n 1; }
 
 "$bin/vorpex_make_test" "$work/t.tst" "$mb"
 "$bin/vorpex-convert" "$work/t.tst" "$work/t.gift" > /dev/null 2>&1 || true
@@ -98,8 +99,10 @@ if [[ -n "${VORPEX_BENCH_HUGE:-}" ]]; then
     rm -f "$work/t.tst" "$work/t.gift" "$work/q.tst" "$work/q.gift" "$work"/o*
     for pair in "h.tst h.gift" "h.gift h2.tst"; do
         read -r in out <<< "$pair"
-        if (ulimit -v $((6 << 20)); "$bin/vorpex-convert" "$work/$in" "$work/$out" > /dev/null 2>&1) ||
-            [[ $? -eq 1 ]]; then
+        status=0
+        (ulimit -v $((6 << 20)); "$bin/vorpex-convert" "$work/$in" "$work/$out" > /dev/null 2>&1) ||
+            status=$?
+        if [[ $status -le 1 ]]; then
             echo "$in -> $out: converted, peak $(peak_kb "$bin/vorpex-convert" "$work/$in" "$work/$out") KB"
         else
             echo "$in -> $out: FAILED under the limit"

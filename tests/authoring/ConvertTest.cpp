@@ -8,6 +8,7 @@
 #include "authoring/AikenFormat.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/HtmlText.h"
+#include "authoring/InputText.h"
 #include "authoring/TstFormat.h"
 #include "tests/support/Cp1251.h"
 
@@ -339,6 +340,22 @@ TEST(Convert, WritersKeepMeaningOrTell) {
                   gift ? "Q? {\n\t=a\n\t~b\n}\n" : "Q?\nA) a\nB) b\nANSWER: A\n");
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_NE(notes[0].message.find("пробелы"), std::string::npos);
+    }
+}
+
+// A UTF-8 file with one broken byte, written as a UTF-8 test, is read by the program as
+// UTF-8 with the questions the converter wrote, not as Windows-1251.
+TEST(Convert, BrokenByteComesBackAsTheProgramReadsIt) {
+    for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        std::vector<Note> notes;
+        const DecodedText text = DecodeText(mark + "Столица?\n{=Москва ~Каз\xE0нь}\n", notes);
+        const std::string tst = WriteTst(ReadGift(text.utf8, notes), true, notes);
+        const TestText read = TestText::FromBytes(tst);
+        EXPECT_EQ(read.Encoding(), TextEncoding::Utf8);
+        EXPECT_EQ(Walk(tst),
+                  (std::vector<std::vector<std::string>>{{"Столица?", "Москва+", "Каз\uFFFDнь"}}));
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].line, 2u);
     }
 }
 
