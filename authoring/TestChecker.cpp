@@ -355,7 +355,8 @@ class Checker {
 
     // The question's text is shown as plain text, "&" marking the letter after it.
     void CheckQuestionText(std::size_t j, std::string_view question) {
-        if (IsMarked(question)) {
+        // "C++" is how a question about C++ ends: a doubled plus is no mark gone astray.
+        if (IsMarked(question) && !question.ends_with("++")) {
             Add(j, "текст вопроса кончается на «+»: у вопроса это не отметка, знак будет виден");
         }
         if (HasTag(question)) {

@@ -112,11 +112,12 @@ TEST(TestChecker, ASoundTestHasNoFinding) {
     const std::string sound =
         W("Сколько будет 2+2?\r\n3\r\n4+\r\n5\r\n\r\nКакое число простое?\r\n7+\r\n9\r\n"
           "\r\nВыберите жирный\r\n<b>да</b>+\r\n<a href=\"https://example.org\">нет</a>\r\n"
-          "C++ \r\n<img src=\"pics/a.png\">\r\n\r\nПишите && так?\r\nда+\r\nнет\r\n\r\n");
+          "C++ \r\n<img src=\"pics/a.png\">\r\n\r\nПишите && так?\r\nда+\r\nнет\r\n\r\nЧто такое "
+          "C++\r\nязык+\r\nостров\r\n");
     const CheckReport report = Check(sound);
     EXPECT_TRUE(report.findings.empty()) << report.findings[0].message;
-    EXPECT_EQ(report.questions, 4u);
-    EXPECT_EQ(report.answers, 11u);
+    EXPECT_EQ(report.questions, 5u);
+    EXPECT_EQ(report.answers, 13u);
     EXPECT_EQ(report.encoding, TextEncoding::Windows1251);
     EXPECT_EQ(Check("\xEF\xBB\xBFQ\r\n\xD0\x94\xD0\xB0+").encoding, TextEncoding::Utf8);
 }
