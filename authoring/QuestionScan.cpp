@@ -49,6 +49,8 @@ struct Pass {
     std::size_t maxAnswers;
     std::size_t maxBytes;
     std::size_t kept;          // lines each list keeps at most
+    std::size_t lookRoom;      // what closeLook takes yet
+    bool lookFull = false;     // closeLook took all it could: the questions from here are not told
     std::size_t lines = 0;     // line ends before the block
     std::size_t ends = 0;      // the question's line ends so far, its text's included
     std::size_t marks = 0;     // its marked lines so far, its text's included
@@ -88,7 +90,8 @@ struct Pass {
     // The question whose text starts at `start`, line `line`; `nextEnd` is where the next
     // line end in the block is, when there is one.
     void Open(std::size_t line, std::size_t start, std::size_t nextEnd) {
-        if (out->closeLookFrom == kNoLine && out->closeLook.size() >= kept) {
+        if (lookRoom == 0 && !lookFull) {
+            lookFull = true;
             out->closeLookFrom = line;
         }
         textLine = line;
@@ -108,11 +111,12 @@ struct Pass {
 
     // The question ends at `end`: its blank line, or the end of the text.
     void Close(bool byBlankLine, std::size_t end) {
-        if (!open || out->closeLookFrom != kNoLine) return;
+        if (!open || lookFull) return;
         const std::size_t answers = ends - 1 - (byBlankLine ? 1 : 0);
         if (look || answers <= 1 || marks - (textMarked ? 1 : 0) != 1 || answers > maxAnswers ||
             end - textStart > maxBytes) {
             out->closeLook.push_back(textLine);
+            --lookRoom;
         } else {
             out->soundAnswers += answers;
         }
@@ -261,6 +265,7 @@ QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits, std::siz
     QuestionScan scan;
     pass.out = &scan;
     pass.kept = kept;
+    pass.lookRoom = kept;
     pass.maxAnswers = static_cast<std::size_t>(limits.answers);
     pass.maxBytes = static_cast<std::size_t>(limits.characters);  // no fewer than characters
     if (pass.size == 0 && pass.whole) return scan;
@@ -288,7 +293,7 @@ static_assert(TestText::kPadding >= kBlock);
 
 QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits, std::size_t kept) {
     const std::string_view bytes = text.Bytes();
-    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr, 0, 0, 0},
+    return Scan({bytes.data(), bytes.size(), true, nullptr, nullptr, 0, 0, 0, 0},
                 text.Encoding() == TextEncoding::Windows1251, limits, kept);
 }
 
@@ -308,7 +313,8 @@ std::size_t CutAfter(std::string_view text, std::size_t from) {
 
 QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251, const QuestionLimits& limits,
                                   std::size_t kept) {
-    return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0, 0}, cp1251, limits, kept);
+    return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0, 0, 0}, cp1251, limits,
+                kept);
 }
 
 void Append(QuestionScan& before, const QuestionScan& after) {
@@ -327,7 +333,7 @@ QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut, const Que
     const std::string_view all = text.Bytes();
     const bool cp1251 = text.Encoding() == TextEncoding::Windows1251;
     QuestionScan scan =
-        Scan({all.data(), cut, true, nullptr, nullptr, 0, 0, 0}, cp1251, limits, kept);
+        Scan({all.data(), cut, true, nullptr, nullptr, 0, 0, 0, 0}, cp1251, limits, kept);
     Append(scan, ScanQuestionsFromCut(all.substr(cut), cp1251, limits, kept));
     return scan;
 }
@@ -335,7 +341,7 @@ QuestionScan ScanQuestionsInTwo(const TestText& text, std::size_t cut, const Que
 QuestionScan ScanQuestionsAsRead(const MoreOfText& more, const QuestionLimits& limits,
                                  std::size_t kept) {
     const TextSoFar start = more(0);
-    return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0, 0}, true, limits,
+    return Scan({start.bytes, start.settled, start.whole, &more, nullptr, 0, 0, 0, 0}, true, limits,
                 kept);
 }
 
