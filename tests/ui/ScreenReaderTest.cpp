@@ -40,10 +40,11 @@ class Heard {
     };
     Heard() {
         // Qt tells a reader anything only once the desktop's accessibility bus has
-        // answered; the reader lane runs one (tests/ui/reader-session.sh).
+        // answered; the reader lane runs one (tests/ui/reader-session.sh), elsewhere there is
+        // nothing to wait for.
         QElapsedTimer waited;
         waited.start();
-        while (!QAccessible::isActive() && waited.elapsed() < 5000) {
+        while (MustListen() && !QAccessible::isActive() && waited.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
         heard_ = this;
