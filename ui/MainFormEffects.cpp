@@ -134,6 +134,10 @@ int MainFormEffects::SelectedShownAnswer() {
     return form_.ListBox1->CurrentRow();
 }
 
+bool MainFormEffects::WantsRunLog() {
+    return form_.hooks_ != nullptr && form_.hooks_->WantsRunLog();
+}
+
 void MainFormEffects::RunFinished(const RunLog& log) {
     if (form_.hooks_ != nullptr) form_.hooks_->RunFinished(form_, log);
 }

@@ -42,6 +42,7 @@ class MainFormEffects : public TestEffects {
     void SetLabelError(std::string_view text) override;
     void SetGrade(std::string_view text, Rgb colour) override;
     int SelectedShownAnswer() override;
+    bool WantsRunLog() override;
     void RunFinished(const RunLog& log) override;
     void ShowMissed(const std::vector<MissedQuestion>& missed) override;
     void SetTimeLeft(std::string_view text) override;

@@ -24,6 +24,8 @@ class MainFormHooks {
     // A run has finished and its results are on screen. A failure is thrown; the window
     // shows it in the error box, and the results stay.
     virtual void RunFinished(TForm1& /*form*/, const RunLog& /*log*/) {}
+    // False spares building the log when nothing keeps it.
+    virtual bool WantsRunLog() const { return true; }
 };
 
 }  // namespace vorpex::ui

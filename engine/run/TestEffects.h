@@ -73,7 +73,9 @@ class TestEffects {
 
     // The shown answer selected, -1 for none; asked only after a wrong answer.
     virtual int SelectedShownAnswer() { return -1; }
-    // A run is finished and its results are on screen.
+    // A run is finished and its results are on screen; called only when WantsRunLog(), as
+    // the log costs its texts once more.
+    virtual bool WantsRunLog() { return false; }
     virtual void RunFinished(const RunLog&) {}
     // "/review": the questions the run missed, set just before the results page shows.
     virtual void ShowMissed(const std::vector<MissedQuestion>&) {}

@@ -178,7 +178,7 @@ void TestRun::NextClick() {
             questionIndex_ = 0;
         }
     }
-    if (finished) effects_.RunFinished(MakeLog());
+    if (finished) TellFinished();
 }
 
 std::size_t TestRun::RightPosition() const {
@@ -338,7 +338,7 @@ void TestRun::Tick() {
     // Inside the wrong-answer dialog's wait, NextClick ends the run once it is closed.
     if (busy_ > 0) return;
     FinishOnTimeOut();
-    effects_.RunFinished(MakeLog());
+    TellFinished();
 }
 
 void TestRun::FinishOnTimeOut() {
@@ -392,6 +392,10 @@ std::vector<MissedQuestion> TestRun::Missed() const {
     std::sort(missed.begin(), missed.end(),
               [](const MissedQuestion& a, const MissedQuestion& b) { return a.number < b.number; });
     return missed;
+}
+
+void TestRun::TellFinished() {
+    if (effects_.WantsRunLog()) effects_.RunFinished(MakeLog());
 }
 
 RunLog TestRun::MakeLog() const {

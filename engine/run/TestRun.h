@@ -108,6 +108,7 @@ class TestRun {
     void ShowTimeLeft(std::chrono::milliseconds left);
     std::vector<MissedQuestion> Missed() const;
     RunLog MakeLog() const;
+    void TellFinished();
     // One of the program's own texts, in the encoding of the loaded test.
     std::string OwnText(std::string_view cp1251) const;
 

@@ -38,6 +38,7 @@ class RecordingEffects : public TestEffects {
     // Not written down: a walk without switches asks for these too, and its calls stay
     // those of the plain window.
     int SelectedShownAnswer() override { return selected; }
+    bool WantsRunLog() override { return true; }
     void RunFinished(const RunLog& log) override {
         logs.push_back(log);
         lastCallBeforeFinish = calls_.empty() ? std::string() : calls_.back();
