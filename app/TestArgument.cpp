@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TestArgument.h"
 
+#include "app/ResultsSwitch.h"
 #include "app/RunSwitches.h"
 #include "app/ShuffleSwitch.h"
 
@@ -13,7 +14,10 @@ std::optional<std::filesystem::path> TestFileArgument(
         // Compared as written: "/NOT" or "/not/" are file names like any other.
         const auto& text = arguments[i].native();
         if (i == 0 && text == noDialog.native()) continue;
-        if (IsShuffleSwitch(arguments[i]) || IsRunSwitch(arguments[i])) continue;
+        if (IsShuffleSwitch(arguments[i]) || IsRunSwitch(arguments[i]) ||
+            IsResultsSwitch(arguments[i])) {
+            continue;
+        }
         if (text.empty()) continue;
         // An absolute name replaces the folder.
         return startFolder / arguments[i];

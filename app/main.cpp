@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MainWindowStartup.h"
+#include "app/ResultsSwitch.h"
 #include "app/RunSwitches.h"
 #include "app/ShuffleSwitch.h"
 #include "app/TestArgument.h"
@@ -69,6 +70,15 @@ int main(int argc, char** argv) {
         vorpex::ui::ShowErrorBox(QString::fromUtf8(error.what()));
         return 2;
     }
+    std::optional<std::filesystem::path> resultsFolder;
+    try {
+        resultsFolder =
+            vorpex::app::ResultsFolderArgument(arguments, std::filesystem::current_path(noFolder));
+    } catch (const vorpex::app::ResultsSwitchError& error) {
+        // Nor on results the teacher would never get.
+        vorpex::ui::ShowErrorBox(QString::fromUtf8(error.what()));
+        return 2;
+    }
     QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
     QTranslator qtTexts;
@@ -82,6 +92,7 @@ int main(int argc, char** argv) {
     const vorpex::platform::SessionEnd session;
     vorpex::app::MainWindowStartup startup(
         *store, ProgramFolder(), [&session] { return session.Ending(); }, commandLineTest);
+    if (resultsFolder) startup.KeepRecordsIn(*resultsFolder);
 
     vorpex::ui::TForm1 form1(links, firstArgument, &startup, runOptions);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);
