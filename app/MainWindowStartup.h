@@ -34,6 +34,8 @@ class MainWindowStartup : public ui::MainFormHooks {
     // Throws the error box's message when the record cannot be written; the results page
     // is on screen by then.
     void RunFinished(ui::TForm1& form, const RunLog& log) override;
+    // Only a run that is kept needs its log made.
+    bool WantsRunLog() const override { return keeper_.has_value(); }
 
   private:
     platform::RegistryStore& store_;
