@@ -8,7 +8,6 @@
 
 #include "app/DefaultTest.h"
 #include "app/WindowPlacement.h"
-#include "platform/files/CurrentFolder.h"
 #include "platform/files/NativePath.h"
 #include "ui/Unit1.h"
 
@@ -56,8 +55,7 @@ void MainWindowStartup::FormCreate(ui::TForm1& form) {
         form.OpenDialogStartsInHomeRatherThan(*data, platform::ToNativePath(QDir::homePath()));
 
     if (commandLineTest_) {
-        platform::EnterFolderOf(*commandLineTest_);
-        form.LoadTest(*commandLineTest_);
+        form.OpenTest(*commandLineTest_);
         return;
     }
 

@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "app/MainWindowStartup.h"
-#include "app/ResultsSwitch.h"
-#include "app/RunSwitches.h"
-#include "app/ShuffleSwitch.h"
-#include "app/TestArgument.h"
+#include "app/ProgramOptions.h"
 #include "engine/run/RandomSource.h"
 #include "platform/cmdline/CommandLine.h"
+#include "platform/cmdline/ProgramText.h"
 #include "platform/desktop/DesktopLinkOpener.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/desktop/ShowRequest.h"
@@ -32,6 +30,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Универсальный ворпекс!";
+
 std::filesystem::path ProgramFolder() {
     // The system's own bytes: Qt's name for the folder replaces what is not UTF-8.
     std::filesystem::path folder = vorpex::platform::ProgramFolder();
@@ -45,40 +45,44 @@ std::filesystem::path ProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before Qt takes its own options out of the arguments: the first one is ours.
     const std::string firstArgument = vorpex::platform::FirstCommandLineArgument(argc, argv);
-
-    QApplication application(argc, argv);
-    // Now that Qt has taken its own options out, and before start-up enters another
-    // folder: a relative name means the folder the user started from.
+    // Before start-up enters another folder: a relative name means the folder the user
+    // started from.
     std::error_code noFolder;
-    const std::vector<std::filesystem::path> arguments =
-        vorpex::platform::CommandLineArguments(argc, argv);
-    const std::optional<std::filesystem::path> commandLineTest =
-        vorpex::app::TestFileArgument(arguments, std::filesystem::current_path(noFolder));
-    vorpex::ui::SetApplicationTitle(QStringLiteral("Универсальный ворпекс!"));
+    std::optional<vorpex::app::ProgramOptions> options;
+    std::string optionError;
+    try {
+        options =
+            vorpex::app::ParseProgramOptions(vorpex::platform::CommandLineArguments(argc, argv),
+                                             std::filesystem::current_path(noFolder));
+    } catch (const vorpex::app::ProgramOptionError& error) {
+        optionError = error.what();
+    }
+    // Without a display as well.
+    if (options && (options->help || options->version)) {
+        const std::string text =
+            options->help ? vorpex::app::ProgramHelpText() : vorpex::app::ProgramVersionText();
+        return vorpex::platform::WriteProgramText(text, kTitle) ? 0 : 1;
+    }
+
+    // Qt is given none of the arguments: its own options (-style, -platform, -reverse...)
+    // would take test names for themselves.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    char programName[] = "vorpex";
+    if (qtArgv[0] == nullptr) qtArgv[0] = programName;
+    QApplication application(qtArgc, qtArgv);
+    vorpex::ui::SetApplicationTitle(QString::fromUtf8(kTitle));
+    if (!options) {
+        vorpex::ui::ShowErrorBox(QString::fromStdString(optionError));
+        return 2;
+    }
     vorpex::SystemRandomSource random;  // one source for all that is drawn
     vorpex::RunOptions runOptions;
-    runOptions.answerOrder = vorpex::app::ShuffleRequested(arguments) ? &random : nullptr;
-    try {
-        const vorpex::app::RunSwitches switches = vorpex::app::ParseRunSwitches(arguments);
-        runOptions.review = switches.review;
-        runOptions.questionOrder = switches.shuffleQuestions ? &random : nullptr;
-        runOptions.timeLimitMinutes = switches.minutes;
-    } catch (const vorpex::app::RunSwitchError& error) {
-        // Before any window: a test must not start on a limit the user did not mean.
-        vorpex::ui::ShowErrorBox(QString::fromUtf8(error.what()));
-        return 2;
-    }
-    std::optional<std::filesystem::path> resultsFolder;
-    try {
-        resultsFolder =
-            vorpex::app::ResultsFolderArgument(arguments, std::filesystem::current_path(noFolder));
-    } catch (const vorpex::app::ResultsSwitchError& error) {
-        // Nor on results the teacher would never get.
-        vorpex::ui::ShowErrorBox(QString::fromUtf8(error.what()));
-        return 2;
-    }
+    runOptions.answerOrder = options->shuffle ? &random : nullptr;
+    runOptions.review = options->review;
+    runOptions.questionOrder = options->shuffleQuestions ? &random : nullptr;
+    runOptions.timeLimitMinutes = options->minutes;
     QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
     QTranslator qtTexts;
@@ -91,8 +95,8 @@ int main(int argc, char** argv) {
         vorpex::platform::CreateUserRegistryStore();
     const vorpex::platform::SessionEnd session;
     vorpex::app::MainWindowStartup startup(
-        *store, ProgramFolder(), [&session] { return session.Ending(); }, commandLineTest);
-    if (resultsFolder) startup.KeepRecordsIn(*resultsFolder);
+        *store, ProgramFolder(), [&session] { return session.Ending(); }, options->testFile);
+    if (options->resultsFolder) startup.KeepRecordsIn(*options->resultsFolder);
 
     vorpex::ui::TForm1 form1(links, firstArgument, &startup, runOptions);  // runs FormCreate
     vorpex::ui::TForm2 form2(links, &form1);

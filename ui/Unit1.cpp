@@ -273,6 +273,14 @@ void TForm1::LoadTest(const std::filesystem::path& file) {
     run_.LoadTest(file);
 }
 
+void TForm1::OpenTest(const std::filesystem::path& file) {
+    // As the system's own dialog does: the test's pictures are found beside it, and the
+    // next opening starts there.
+    platform::FolderVisit visit(file);
+    LoadTest(file);
+    visit.Keep();
+}
+
 // Built the first time it is needed: the first screen never needs it when the default test
 // loads.
 OpenTestDialog& TForm1::OpenDialog() {
@@ -297,11 +305,7 @@ void TForm1::NewTestClick() {
     RunHandler([this] {
         if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
         const std::optional<std::filesystem::path> chosen = OpenDialog().Choose();
-        if (!chosen) return;
-        // As the system's own dialog does: the test's pictures are then found beside it,
-        // and the next opening starts there.
-        platform::EnterFolderOf(*chosen);
-        LoadTest(*chosen);
+        if (chosen) OpenTest(*chosen);
     });
 }
 

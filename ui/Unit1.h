@@ -67,6 +67,8 @@ class TForm1 : public QWidget {
     // changes nothing. The path form takes any name the system can hold.
     void LoadTest(const QString& fileName);
     void LoadTest(const std::filesystem::path& file);
+    // LoadTest from the file's folder, which stays the current one once the test is open.
+    void OpenTest(const std::filesystem::path& file);
 
     // The open dialog lists home rather than systemFolder (see OpenTestDialog).
     void OpenDialogStartsInHomeRatherThan(std::filesystem::path systemFolder,

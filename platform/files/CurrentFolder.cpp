@@ -12,4 +12,16 @@ void EnterFolderOf(const std::filesystem::path& file) {
     std::filesystem::current_path(folder, ignored);
 }
 
+FolderVisit::FolderVisit(const std::filesystem::path& file) {
+    std::error_code none;
+    previous_ = std::filesystem::current_path(none);
+    EnterFolderOf(file);
+}
+
+FolderVisit::~FolderVisit() {
+    if (kept_ || previous_.empty()) return;
+    std::error_code ignored;  // a folder gone meanwhile: nowhere better to be
+    std::filesystem::current_path(previous_, ignored);
+}
+
 }  // namespace vorpex::platform

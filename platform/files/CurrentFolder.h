@@ -10,4 +10,21 @@ namespace vorpex::platform {
 // cannot be entered leaves the current directory as it was, silently.
 void EnterFolderOf(const std::filesystem::path& file);
 
+// Enters the folder of file while a test is being opened from it, and goes back to the
+// folder it came from when it ends, unless Keep was called: a test that fails to open
+// leaves the current directory as it was.
+class FolderVisit {
+  public:
+    explicit FolderVisit(const std::filesystem::path& file);
+    ~FolderVisit();
+    FolderVisit(const FolderVisit&) = delete;
+    FolderVisit& operator=(const FolderVisit&) = delete;
+
+    void Keep() { kept_ = true; }
+
+  private:
+    std::filesystem::path previous_;
+    bool kept_ = false;
+};
+
 }  // namespace vorpex::platform

@@ -397,6 +397,7 @@ TEST_F(CommandLineTestTest, WhatCannotBeOpenedGivesTheErrorThenNoTestAndNoDialog
     const std::filesystem::path fifo = Folder() / "fifo.tst";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     names.push_back(fifo);
+    names.emplace_back("/dev/zero");
 #endif
     for (const std::filesystem::path& name : names) {
         SCOPED_TRACE(name.string());
@@ -407,6 +408,8 @@ TEST_F(CommandLineTestTest, WhatCannotBeOpenedGivesTheErrorThenNoTestAndNoDialog
         EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(", ").toStdString();
         EXPECT_EQ(Question(), kNoTest);
         EXPECT_FALSE(NextEnabled());
+        // Still where the user started it, not in the folder of what failed.
+        EXPECT_EQ(QDir::currentPath(), QDir::rootPath());
     }
 }
 

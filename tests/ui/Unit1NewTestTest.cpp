@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Новый тест": the question before abandoning a run, the open dialog, failed loads.
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -165,6 +166,9 @@ TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     Pick(0);
     const Shown before = Take();
 
+    // The folder the user is in stays: nothing was opened from the file's.
+    const QString elsewhere = QDir(QDir::tempPath()).canonicalPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
     const QString missing = files.PathOf(QStringLiteral("missing.tst"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -181,6 +185,7 @@ TEST_F(NewTestTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     EXPECT_EQ(title, QStringLiteral("Универсальный ворпекс!"));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(Take(), before);
+    EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), elsewhere);
 }
 
 }  // namespace
