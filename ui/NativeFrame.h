@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -8,9 +9,15 @@ class QWindow;
 
 namespace vorpex::ui {
 
-// The frame as the system itself measures it, where Qt's frame margins leave part of it
-// out (on Windows, the invisible resize borders that GetWindowRect counts); nothing
-// where Qt's margins are the whole frame.
-std::optional<QSize> NativeFrameOf(const QWindow& window);
+// A window's outer rectangle and frame as the system itself measures them.
+struct NativeFrame {
+    QRect outer;
+    QSize frame;  // what the outer rectangle adds to the client area
+};
+
+// Where Qt's frame margins leave part of the frame out (on Windows, the invisible resize
+// borders that GetWindowRect counts on the left, right and bottom); nothing where Qt's
+// margins are the whole frame.
+std::optional<NativeFrame> NativeFrameOf(const QWindow& window);
 
 }  // namespace vorpex::ui

@@ -3,7 +3,7 @@
 
 namespace vorpex::ui {
 
-std::optional<QSize> NativeFrameOf(const QWindow&) {
+std::optional<NativeFrame> NativeFrameOf(const QWindow&) {
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 
 namespace vorpex::ui {
 
-std::optional<QSize> NativeFrameOf(const QWindow& window) {
+std::optional<NativeFrame> NativeFrameOf(const QWindow& window) {
     // Only Qt's Windows platform gives real windows; the offscreen one has none.
     if (QGuiApplication::platformName() != QLatin1String("windows") || window.handle() == nullptr)
         return std::nullopt;
@@ -17,8 +17,12 @@ std::optional<QSize> NativeFrameOf(const QWindow& window) {
     RECT client{};
     if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client)) return std::nullopt;
     const qreal ratio = window.devicePixelRatio();
-    return QSize(qRound((outer.right - outer.left - client.right) / ratio),
-                 qRound((outer.bottom - outer.top - client.bottom) / ratio));
+    const auto logical = [ratio](LONG pixels) { return qRound(pixels / ratio); };
+    return NativeFrame{
+        QRect(QPoint(logical(outer.left), logical(outer.top)),
+              QSize(logical(outer.right - outer.left), logical(outer.bottom - outer.top))),
+        QSize(logical(outer.right - outer.left - client.right),
+              logical(outer.bottom - outer.top - client.bottom))};
 }
 
 }  // namespace vorpex::ui

@@ -92,8 +92,11 @@ bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
                 Watch();
                 break;
             case QEvent::Resize:
-                // A size set by the program itself replaces the one still pending.
-                if (!event->spontaneous() && !resizing_ && wanted_.isValid() && IsNormal())
+                // A size set by the program itself replaces the one still pending. Not
+                // what the system makes of it while the window is being created: Windows
+                // holds a window to the screen plus a frame of a size not known yet.
+                if (!event->spontaneous() && !resizing_ && wanted_.isValid() && IsNormal() &&
+                    window_.isVisible())
                     wanted_ = window_.size() + frame_;
                 break;
             default:
@@ -122,16 +125,18 @@ void OuterGeometry::Follow() {
     SetFrame(FrameOf(window_));
     if (!wanted_.isValid()) return;
     const QSize client = wanted_ - frame_;
-    const QRect frameNow = watched_->frameGeometry();
+    // Centred as the system counts the outer rectangle, which may reach beyond Qt's frame;
+    // Qt places a window by its own frame, so the move makes up the difference.
+    const QPoint outerNow = OuterRectOf(window_).topLeft();
     const QPoint at =
-        centre_ ? CentredOn(window_.screen()->availableGeometry(), wanted_) : frameNow.topLeft();
-    if ((watched_->size() == client && frameNow.topLeft() == at) || ++attempts_ > kMaxAttempts) {
+        centre_ ? CentredOn(window_.screen()->availableGeometry(), wanted_) : outerNow;
+    if ((watched_->size() == client && outerNow == at) || ++attempts_ > kMaxAttempts) {
         wanted_ = QSize();
         centre_ = false;
         return;
     }
     Resize(client);
-    if (centre_) window_.move(at);
+    if (centre_) window_.move(watched_->framePosition() + (at - outerNow));
 }
 
 }  // namespace vorpex::ui

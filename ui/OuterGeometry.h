@@ -44,7 +44,7 @@ class OuterGeometry : public QObject {
     QWidget& window_;
     const QSize minimumOuter_;
     QPointer<QWindow> watched_;
-    QSize frame_;         // as last seen on screen in the normal state
+    QSize frame_{0, 0};   // as last seen on screen in the normal state
     QSize wanted_;        // not yet established on screen
     bool centre_ = true;  // the first normal showing is still to be centred
     bool resizing_ = false;

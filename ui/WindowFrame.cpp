@@ -14,9 +14,16 @@ QSize FrameOf(const QWidget& window) {
     // when the widget itself moves or is resized.
     const QWindow* handle = window.windowHandle();
     if (handle == nullptr) return {};
-    if (const std::optional<QSize> native = NativeFrameOf(*handle)) return *native;
+    if (const std::optional<NativeFrame> native = NativeFrameOf(*handle)) return native->frame;
     const QMargins margins = handle->frameMargins();
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+QRect OuterRectOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return window.frameGeometry();
+    if (const std::optional<NativeFrame> native = NativeFrameOf(*handle)) return native->outer;
+    return handle->frameGeometry();
 }
 
 }  // namespace vorpex::ui
