@@ -10,10 +10,8 @@ platform::RegIniFile OpenPlacementSettings(platform::RegistryStore& store) {
 }
 
 void RestorePlacement(platform::RegIniFile& settings, PlacementTarget& window) {
-    window.SetOuterWidth(
-        RaiseToMinimumWidth(settings.ReadInteger(kPlacementSection, "Width", kDesignWidth)));
-    window.SetOuterHeight(
-        RaiseToMinimumHeight(settings.ReadInteger(kPlacementSection, "Height", kDesignHeight)));
+    window.SetOuterWidth(settings.ReadInteger(kPlacementSection, "Width", kDesignWidth));
+    window.SetOuterHeight(settings.ReadInteger(kPlacementSection, "Height", kDesignHeight));
     if (settings.ReadInteger(kPlacementSection, "winmax", 0) != 0) window.Maximise();
 }
 

@@ -14,10 +14,9 @@ inline constexpr std::string_view kPlacementSection = "vorpex";
 
 using ui::kDesignHeight;
 using ui::kDesignWidth;
-using ui::kMinimumHeight;
-using ui::kMinimumWidth;
 
-// The main window as the placement sees it: outer sizes in pixels.
+// The main window as the placement sees it: outer sizes in pixels. The window holds
+// them to its own minimum.
 class PlacementTarget {
   public:
     virtual ~PlacementTarget() = default;
@@ -25,14 +24,6 @@ class PlacementTarget {
     virtual void SetOuterHeight(int height) = 0;
     virtual void Maximise() = 0;
 };
-
-// The window's minimum size raises smaller values; there is no maximum.
-constexpr int RaiseToMinimumWidth(int width) {
-    return width < kMinimumWidth ? kMinimumWidth : width;
-}
-constexpr int RaiseToMinimumHeight(int height) {
-    return height < kMinimumHeight ? kMinimumHeight : height;
-}
 
 // Opens the settings at kPlacementKey, creating the key when missing.
 platform::RegIniFile OpenPlacementSettings(platform::RegistryStore& store);

@@ -197,6 +197,28 @@ TEST_F(StartupTest, ThePlacementComesBackOnTheNextRun) {
     EXPECT_EQ(form->OuterSize(), QSize(640, 520));  // back to the last normal size
 }
 
+TEST_F(StartupTest, AStoredSizeBelowTheMinimumOpensAtTheMinimum) {
+    struct Case {
+        const char* values;
+        QSize outer;
+    };
+    const Case cases[] = {
+        {"\"Width\"=\"300\"", {500, 475}},
+        {"\"Width\"=\"-1\"\n\"Height\"=\"400\"", {500, 475}},
+        {"\"Width\"=\"501\"\n\"Height\"=\"-2147483648\"", {501, 475}},
+    };
+    WriteDefaultTest();
+    for (const Case& c : cases) {
+        WriteSettings(c.values);
+        Start();
+        form->show();
+        EXPECT_EQ(form->OuterSize(), c.outer) << c.values;
+        EXPECT_GE(form->width(), 500) << c.values;
+        EXPECT_GE(form->height(), 475) << c.values;
+        form.reset();
+    }
+}
+
 TEST_F(StartupTest, AStoredSizeBeyondTheDesktopIsCutToIt) {
     WriteSettings("\"Width\"=\"2147483647\"\n\"Height\"=\"$7FFFFFFF\"");
     WriteDefaultTest();
