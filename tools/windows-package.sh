@@ -63,6 +63,22 @@ product_version="$(dotted PRODUCTVERSION)"
     done
 } >"$out/version-info.nsh"
 
+# What the uninstall entry adds: the publisher the version resource names, and the
+# maker's web address unless the build's is a reserved example one (RFC 2606), which
+# leads nowhere.
+company="$(sed -n 's/^ *VALUE "CompanyName", "\(.*\)" *$/\1/p' "$rc")"
+[ -n "$company" ] || { echo "package: no CompanyName in $rc" >&2; exit 1; }
+url="$(sed -n 's/^VORPEX_MAKER_URL:[A-Z]*=//p' "$build/CMakeCache.txt")"
+host="$(sed -E 's#^[a-z]+://([^/:]*).*#\1#' <<<"$url")"
+{
+    company="${company//\$/\$\$}"
+    printf '!define PUBLISHER "%s"\n' "${company//\"\"/\$\\\"}"
+    if [[ "$url" =~ ^https?:// ]] &&
+        ! [[ "$host" =~ (^|\.)(example\.(org|com|net)|example|invalid|test|localhost)$ ]]; then
+        printf '!define MAKER_URL "%s"\n' "${url//\$/\$\$}"
+    fi
+} >"$out/entry-info.nsh"
+
 (cd "$out" && zip -qr "vorpex-$version-windows.zip" vorpex)
 setup="$out/vorpex-$version-setup.exe"
 makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
