@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows lane: cross-builds the program and its tests for 64-bit Windows with
 # mingw-w64 (Qt itself once, into a cache outside the checkout), runs the whole suite
-# under Wine on Qt's offscreen platform, then the real program on a virtual display,
-# and builds and checks the installer.
+# under Wine on Qt's offscreen platform, then on a virtual display the tests that need a
+# Windows desktop: the real program, its packages and the installer.
 #   tools/test-windows.sh [extra ctest arguments, e.g. -R Cp1251]
 # VORPEX_CACHE_DIR (default ~/.cache/vorpex) holds the Windows Qt and GoogleTest;
 # VORPEX_WIN_BUILD_DIR (default build-windows) the project's Windows build.
@@ -29,6 +29,7 @@ packages=(
     g++-mingw-w64-x86-64-posix
     wine
     wine64
+    fonts-wine
     librsvg2-bin
     fonts-dejavu-core
     fonts-dejavu-extra
@@ -38,7 +39,6 @@ packages=(
     xauth
     nsis
     zip
-    unzip
     python3
 )
 "$here/install-missing.sh" windows "${packages[@]}"
@@ -150,131 +150,7 @@ done
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 start_wine
 
-# What needs a real Windows desktop: the outer size as Windows measures it.
-ctest --test-dir "$build" --output-on-failure --timeout 300 -L desktop -R '^windows\.desktop\.'
-
-# Starts the program in folder $1 (with $3 as WINEPATH), waits for the window probe to
-# look at it and close it: its first question shows (decoded, so there is ink) and its
-# window is 552 by 475 as Windows measures it. $2 names it in a failure.
-show_program() {
-    local dir="$1" what="$2" path="$3" pid ink
-    (cd "$dir" && WINEPATH="$path" exec wine vorpex.exe) >"$scratch/program.log" 2>&1 &
-    pid=$!
-    timeout 120 wine "$build/bin/vorpex_window_probe.exe" >"$scratch/probe.txt" ||
-        fail "$what: the window probe failed: $(cat "$scratch/probe.txt" "$scratch/program.log")"
-    timeout 60 tail --pid="$pid" -f /dev/null || fail "$what did not close"
-    wait "$pid" || fail "$what ended with an error: $(cat "$scratch/program.log")"
-    tr -d '\r' <"$scratch/probe.txt" >"$scratch/probe"
-    grep -qx 'rect 552 475' "$scratch/probe" || fail "$what: window rectangle: $(cat "$scratch/probe")"
-    ink="$(sed -n 's/^ink //p' "$scratch/probe")"
-    [ "${ink:-0}" -gt 50 ] || fail "$what shows no first question (ink ${ink:-none})"
-}
-
-# The built program beside the demo test, from a first run; its close stores its size.
-wine reg delete 'HKCU\Software\Quarnel' /f >/dev/null 2>&1 || true
-show_program "$build/bin" "the program" "$WINEPATH"
-stored="$(wine reg query 'HKCU\Software\Quarnel\vorpex' | tr -d '\r')"
-for value in 'Width +REG_SZ +552' 'Height +REG_SZ +475' 'winmax +REG_SZ +0'; do
-    grep -Eq "^ +$value\$" <<<"$stored" || fail "stored placement: $stored"
-done
-echo "windows: the program shows its first question and stores 552 x 475, not maximised"
-
-# The packages. The .zip unpacked into a new folder runs from there with nothing but
-# what it holds.
-setup="$("$here/windows-package.sh" "$build" "$qt" | tail -n 1)"
-mkdir "$scratch/unzipped"
-unzip -q "$(dirname "$setup")"/vorpex-*-windows.zip -d "$scratch/unzipped"
-show_program "$scratch/unzipped/vorpex" "the program from the .zip" ""
-echo "windows: the .zip runs where it is unpacked"
-
-# The installer carries the program's own version resource; only its description is
-# its own.
-version_of() {
-    wine "$build/bin/vorpex_version_probe.exe" "$(winpath "$1")" | tr -d '\r' |
-        grep -v '^FileDescription='
-}
-diff <(version_of "$build/bin/vorpex.exe") <(version_of "$setup") >&2 ||
-    fail "the installer's version information is not the program's"
-
-# Prints the value of a Windows environment variable in the current prefix.
-wine_env() { wine cmd /c "echo %$1%" </dev/null | tr -d '\r'; }
-# Prints the default value of a registry key, nothing when it is missing.
-reg_default() {
-    { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'
-}
-
-# A silent install in mode $1 (AllUsers or CurrentUser) into a Wine prefix of its own:
-# the files in that mode's folder, the shortcut, the file type under that mode's root
-# key alone; the installed program starts; a silent uninstall leaves nothing but the
-# user's settings.
-check_install() {
-    local mode="$1" key other folder menu
-    export WINEPREFIX="$scratch/$mode"
-    start_wine
-    if [ "$mode" = AllUsers ]; then
-        key=HKLM other=HKCU
-        folder="$(wine_env ProgramW6432)\\Vorpex"
-        menu="$(wine_env ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
-    else
-        key=HKCU other=HKLM
-        folder="$(wine_env LOCALAPPDATA)\\Programs\\Vorpex"
-        menu="$(wine_env APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
-    fi
-    menu="$(winepath -u "$menu" 2>/dev/null)/Универсальный ворпекс!.lnk"
-    # What the prefix holds, but for temporary files and the per-user programs folder,
-    # a known folder of Windows that the first per-user install makes and that stays.
-    snapshot() {
-        (cd "$WINEPREFIX/drive_c" && find . -path '*/[Tt]emp' -prune -o -print) |
-            grep -vx '\./users/[^/]*/AppData/Local/Programs' | sort
-    }
-    snapshot >"$scratch/$mode.before"
-
-    wine "$setup" /S "/$mode"
-    local uninstall_key="$key\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorpex"
-    local location
-    location="$({ wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null || true; } |
-        tr -d '\r' | sed -n 's/^ *InstallLocation *REG_SZ *//p')"
-    [ "$location" = "$folder" ] || fail "$mode: installed into '$location', not '$folder'"
-    local instdir file
-    instdir="$(winepath -u "$location" 2>/dev/null)"
-    for file in vorpex.exe vorpex-check.exe vorpex-convert.exe vorpex.tst qt.conf Qt6Core.dll \
-        Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll plugins/platforms/qwindows.dll \
-        plugins/styles/qwindowsvistastyle.dll translations/qtbase_ru.qm uninstall.exe; do
-        [ -f "$instdir/$file" ] || fail "$mode: not installed: $file"
-    done
-    [ -f "$menu" ] || fail "$mode: no Start-menu shortcut at $menu"
-    [ "$(reg_default "$key\\Software\\Classes\\.tst")" = Vorpex.Test ] ||
-        fail "$mode: the .tst file type is not the program's"
-    [ "$(reg_default "$key\\Software\\Classes\\Vorpex.Test\\shell\\open\\command")" = \
-        "\"$location\\vorpex.exe\" \"%1\"" ] || fail "$mode: the .tst files do not open with the program"
-    ! wine reg query "$other\\Software\\Classes\\Vorpex.Test" >/dev/null 2>&1 ||
-        fail "$mode: the file type went under $other too"
-
-    # The installed checker runs on what is installed beside it, and finds the demo sound.
-    (cd "$instdir" && WINEPATH= wine vorpex-check.exe vorpex.tst) >"$scratch/check.txt" 2>&1 ||
-        fail "$mode: the installed vorpex-check: $(cat "$scratch/check.txt")"
-    tr -d '\r' <"$scratch/check.txt" | grep -q '^vorpex.tst: кодировка Windows-1251; .* 0$' ||
-        fail "$mode: the installed vorpex-check says: $(cat "$scratch/check.txt")"
-
-    show_program "$instdir" "the installed program ($mode)" ""
-
-    # The uninstaller runs on from a copy of itself, so its end shows in what it removes.
-    wine "$instdir/uninstall.exe" /S "/$mode"
-    for ((i = 0; i < 600; i++)); do
-        [ -e "$instdir" ] || break
-        sleep 0.1
-    done
-    [ ! -e "$instdir" ] || fail "$mode: left behind: $(cd "$instdir" && find . | head)"
-    [ ! -e "$menu" ] || fail "$mode: the shortcut is left behind"
-    ! wine reg query "$key\\Software\\Classes\\Vorpex.Test" >/dev/null 2>&1 || fail "$mode: the file type is left"
-    ! wine reg query "$key\\Software\\Classes\\.tst" >/dev/null 2>&1 || fail "$mode: .tst is left"
-    ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "$mode: the uninstaller's entry is left"
-    wine reg query 'HKCU\Software\Quarnel\vorpex' >/dev/null 2>&1 ||
-        fail "$mode: the user's settings went with the program"
-    snapshot >"$scratch/$mode.after"
-    diff "$scratch/$mode.before" "$scratch/$mode.after" >&2 || fail "$mode: the uninstall left files"
-    wineserver -k
-    echo "windows: $(basename "$setup") /$mode installs, starts and uninstalls"
-}
-check_install AllUsers
-check_install CurrentUser
+# What needs a real Windows desktop, one at a time: the window as Windows measures it,
+# the real program, its packages, and the installer in prefixes of its own
+# (tests/windows).
+ctest --test-dir "$build" --output-on-failure --timeout 600 -L desktop -R '^windows\.desktop\.'

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Looks at the real program on a Windows desktop from outside: waits for its main window,
-// writes the window's rectangle and how much dark ink its question line holds, then
-// closes it as its close box does.
+// writes the window's rectangle (left, top, width, height), the desktop's work area
+// (left, top, right, bottom) and how much dark ink its question line holds, then closes
+// it as its close box does.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,7 +47,12 @@ int main() {
     Sleep(1500);  // painted
     RECT rect{};
     GetWindowRect(form, &rect);
-    std::printf("rect %ld %ld\n", rect.right - rect.left, rect.bottom - rect.top);
+    std::printf("rect %ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::printf("work %ld %ld %ld %ld\n", work.left, work.top, work.right, work.bottom);
+    std::printf("zoomed %d\n", IsZoomed(form) ? 1 : 0);
     std::printf("ink %d\n", QuestionInk(form));
     std::fflush(stdout);
     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
