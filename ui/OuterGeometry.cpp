@@ -22,7 +22,13 @@ constexpr int kMaxAttempts = 8;
 OuterGeometry::OuterGeometry(QWidget& window, QSize minimumOuter)
     : window_(window), minimumOuter_(minimumOuter) {
     window_.installEventFilter(this);
-    window_.setMinimumSize(minimumOuter_);
+    window_.setMinimumSize(Minimum());
+}
+
+QSize OuterGeometry::Minimum() const {
+    // A screen smaller than the minimum (a high scale factor on a small screen) holds the
+    // window to what it has, so that all of it can be reached.
+    return minimumOuter_.boundedTo(window_.screen()->availableGeometry().size());
 }
 
 QPoint OuterGeometry::CentredOn(const QRect& desktop, QSize outer) {
@@ -46,8 +52,10 @@ void OuterGeometry::SetOuterSize(QSize outer) {
     // No window is larger than the desktop it lives on; a stored size beyond that would
     // leave nothing that can be drawn.
     const QSize largest = window_.screen()->virtualSize() + frame_;
-    const QSize bounded =
-        outer.expandedTo(minimumOuter_).boundedTo(largest.expandedTo(minimumOuter_));
+    const QSize minimum = Minimum();
+    QSize bounded = outer.expandedTo(minimum).boundedTo(largest.expandedTo(minimum));
+    if (minimum.width() < minimumOuter_.width()) bounded.setWidth(minimum.width());
+    if (minimum.height() < minimumOuter_.height()) bounded.setHeight(minimum.height());
     const bool onScreen = window_.isVisible() && IsNormal() && !wanted_.isValid();
     if (!onScreen) {
         wanted_ = bounded;
@@ -65,7 +73,7 @@ void OuterGeometry::Resize(QSize client) {
 void OuterGeometry::SetFrame(QSize frame) {
     if (frame == frame_) return;
     frame_ = frame;
-    window_.setMinimumSize((minimumOuter_ - frame).expandedTo(QSize(0, 0)));
+    window_.setMinimumSize((Minimum() - frame).expandedTo(QSize(0, 0)));
 }
 
 void OuterGeometry::Watch() {

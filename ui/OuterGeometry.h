@@ -24,7 +24,8 @@ class OuterGeometry : public QObject {
 
     // For a maximised or minimised window, the size it comes back to.
     QSize OuterSize() const;
-    // Never below the minimum, nor beyond the desktop.
+    // Never below the minimum, nor beyond the desktop; on a screen smaller than the
+    // minimum, the screen's available size where it is smaller.
     void SetOuterSize(QSize outer);
 
     // The outer frame's top-left that centres outer on desktop; a window larger than the
@@ -35,6 +36,7 @@ class OuterGeometry : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QSize Minimum() const;
     void Watch();
     void Follow();
     bool IsNormal() const;

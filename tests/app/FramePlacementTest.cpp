@@ -3,16 +3,20 @@
 // the stored sizes are outer sizes, whatever the start path. Runs in the desktop lane.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <memory>
 
 #include "tests/app/StartupFixture.h"
+#include "tests/support/qt/Find.h"
 #include "ui/OpenTestDialog.h"
 #include "ui/Unit1.h"
 
 namespace vorpex::app {
 namespace {
+
+using vorpex::testing::Find;
 
 // How long the window manager may take to answer on a loaded machine; a passing wait ends
 // as soon as the answer is there.
@@ -117,17 +121,27 @@ TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred
 }
 
 // Run with QT_SCALE_FACTOR=3 on the lane's 1280x1024 screen: 426x341 logical pixels, less
-// than the window's minimum.
+// than the window's minimum, which then gives way to the screen.
 using ScaledScreenTest = FramePlacementTest;
 
-TEST_F(ScaledScreenTest, AWindowLargerThanTheScreenStartsAtItsTopLeft) {
+TEST_F(ScaledScreenTest, OnAScreenSmallerThanTheMinimumTheWindowFitsTheScreen) {
     WriteDefaultTest();
     StartAndShow();
     const QRect desktop = form->screen()->availableGeometry();
     ASSERT_LT(desktop.width(), 500) << "not on a scaled screen";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer().topLeft() == desktop.topLeft(); }, kSettle))
-        << Outer().x() << ',' << Outer().y();
-    EXPECT_TRUE(OuterBecomes({500, 475})) << Outer().width() << 'x' << Outer().height();
+    ASSERT_LT(desktop.height(), 475);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.contains(Outer()); }, kSettle))
+        << ::testing::PrintToString(Outer()) << " on " << ::testing::PrintToString(desktop);
+    EXPECT_TRUE(OuterBecomes(desktop.size())) << Outer().width() << 'x' << Outer().height();
+    // Every command can be reached.
+    for (const char* name : {"Button2", "NewTest", "Next"}) {
+        const auto& button = Find<QPushButton>(*form, name);
+        const QRect onScreen(button.mapToGlobal(QPoint(0, 0)), button.size());
+        EXPECT_TRUE(desktop.contains(onScreen))
+            << name << ' ' << ::testing::PrintToString(onScreen);
+    }
+    // Its close stores the outer size it had, as every close does.
+    CloseAndExpectStored(std::to_string(desktop.width()), std::to_string(desktop.height()));
 }
 
 }  // namespace
