@@ -10,7 +10,8 @@ std::optional<FileLock> FileLock::Acquire(const std::filesystem::path& file,
                                           std::chrono::milliseconds wait) {
     using namespace std::chrono_literals;
     FileLock lock(Open(file));
-    if (lock.handle_ == kNone) return std::nullopt;
+    if (lock.handle_ == kNone && RemoveOther(file)) lock.handle_ = Open(file);
+    if (lock.handle_ == kNone) return lock;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = 1ms;
     for (;;) {
@@ -18,7 +19,9 @@ std::optional<FileLock> FileLock::Acquire(const std::filesystem::path& file,
             case Attempt::Locked:
                 return lock;
             case Attempt::Failed:
-                return std::nullopt;
+                Close(lock.handle_);
+                lock.handle_ = kNone;
+                return lock;
             case Attempt::Busy:
                 break;
         }

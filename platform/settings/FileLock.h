@@ -15,8 +15,11 @@ namespace vorpex::platform {
 class FileLock {
   public:
     // Creates the file when missing and waits at most `wait` for the lock. Nothing when
-    // it is held elsewhere all that time, or when the file cannot be had as a regular
-    // file.
+    // it is held elsewhere all that time. Something else in the file's place (a link, a
+    // FIFO) is replaced by a file of our own; when no file can be had there (a folder of
+    // that name, a folder we may not write in) or the system will not lock it, the lock
+    // is granted holding nothing, as on a file system without locks: a lock file is ours
+    // alone, and its trouble must never keep what it guards from being done.
     static std::optional<FileLock> Acquire(const std::filesystem::path& file,
                                            std::chrono::milliseconds wait);
 
@@ -34,6 +37,9 @@ class FileLock {
 
     // The system's part, one file for each system.
     static std::intptr_t Open(const std::filesystem::path& file);  // kNone on failure
+    // Removes what stands in the file's place unless it is a regular file or a folder;
+    // true when it did.
+    static bool RemoveOther(const std::filesystem::path& file);
     static Attempt TryLock(std::intptr_t handle);
     static void Close(std::intptr_t handle);
 

@@ -23,6 +23,13 @@ std::intptr_t FileLock::Open(const std::filesystem::path& file) {
     return fd;
 }
 
+bool FileLock::RemoveOther(const std::filesystem::path& file) {
+    // Only the entry goes: never what a link points at, never a folder's contents.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(file.c_str()) == 0;
+}
+
 FileLock::Attempt FileLock::TryLock(std::intptr_t handle) {
     for (;;) {
         if (::flock(static_cast<int>(handle), LOCK_EX | LOCK_NB) == 0) return Attempt::Locked;

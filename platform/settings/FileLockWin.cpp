@@ -17,6 +17,10 @@ std::intptr_t FileLock::Open(const std::filesystem::path& file) {
     return reinterpret_cast<std::intptr_t>(handle);
 }
 
+bool FileLock::RemoveOther(const std::filesystem::path&) {
+    return false;  // only files and folders live in a folder here
+}
+
 FileLock::Attempt FileLock::TryLock(std::intptr_t handle) {
     OVERLAPPED start{};
     if (LockFileEx(reinterpret_cast<HANDLE>(handle),

@@ -138,6 +138,70 @@ TEST(SpecialSettingsFiles, AreNeitherWaitedOnNorReadNorReplaced) {
     }
 }
 
+// The lock file is the program's own: whatever stands in its place, every close stores
+// its values, and nothing a link points at or a folder holds is touched.
+TEST(SpecialSettingsFiles, ALockFileThatIsNoFileNeverFailsAClose) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& dir, const QString& lock)> make;
+        std::string kindAfter;  // of the lock's name after the closes
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [](const QString& dir, const QString& lock) {
+             WriteBytes(dir + "/elsewhere", "keep");
+             ASSERT_TRUE(QFile::link(dir + "/elsewhere", lock));
+         },
+         "file of 0 bytes"},
+        {"a dangling link",
+         [](const QString& dir, const QString& lock) {
+             ASSERT_TRUE(QFile::link(dir + "/nowhere", lock));
+         },
+         "file of 0 bytes"},
+        {"a link to /dev/zero",
+         [](const QString&, const QString& lock) { ASSERT_TRUE(QFile::link("/dev/zero", lock)); },
+         "file of 0 bytes"},
+        {"a FIFO",
+         [](const QString&, const QString& lock) {
+             ASSERT_EQ(::mkfifo(Native(lock).constData(), 0600), 0);
+         },
+         "file of 0 bytes"},
+        {"a folder",
+         [](const QString& dir, const QString& lock) {
+             ASSERT_TRUE(QDir(dir).mkdir("registry.reg.lock"));
+             WriteBytes(lock + "/inside", "keep");
+         },
+         "other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("registry.reg");
+        FileRegistryStore store(path);
+        const QString lock = store.LockFilePath();
+        c.make(dir.path(), lock);
+        FifoRelease release(lock);
+
+        RegIniFile settings = app::OpenPlacementSettings(store);
+        for (const int width : {640, 700}) {
+            EXPECT_EQ(ThrownMessage<PlatformError>(
+                          [&] { app::SavePlacement(settings, false, width, 480); }),
+                      "");
+        }
+        EXPECT_FALSE(release.Stop()) << "the store waited on a FIFO";
+        FileRegistryStore later(path);
+        RegIniFile next = app::OpenPlacementSettings(later);
+        EXPECT_EQ(Restore(next).width, 700);
+        EXPECT_EQ(KindOf(lock), c.kindAfter);
+        if (QFile::exists(dir.filePath("elsewhere"))) {
+            EXPECT_EQ(ReadBytes(dir.filePath("elsewhere")), "keep");
+        }
+        if (c.kindAfter == "other") {
+            EXPECT_EQ(ReadBytes(lock + "/inside"), "keep");
+        }
+    }
+}
+
 TEST(SpecialSettingsFiles, AFileOfExactlyTheBoundIsReadButNeverWrittenBeyondIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath("registry.reg");
