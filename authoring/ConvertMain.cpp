@@ -70,15 +70,12 @@ int Usage() {
     return 2;
 }
 
-// The program reads a UTF-16 file as Windows-1251 up to its first NUL: nothing to convert
-// is left of it.
-void RefuseUtf16Test(const vorpex::TestText& text) {
-    const std::string_view start = text.Bytes();
-    if (text.EndedAtNul() && (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))) {
-        throw vorpex::TestFileError(
-            "тест в UTF-16: Vorpex читает тесты только в Windows-1251 "
-            "и UTF-8, сохраните его в одной из них");
+// As the program reads the file: a UTF-16 test is held as UTF-8.
+std::string EncodingName(const vorpex::TestText& text) {
+    if (const auto order = text.FileUtf16Order()) {
+        return *order == vorpex::Utf16Order::BigEndian ? "UTF-16BE" : "UTF-16LE";
     }
+    return text.Encoding() == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
 }
 
 // About how large the output of an input this size is: a Windows-1251 test's letters take
@@ -160,9 +157,8 @@ int main(int argc, char** argv) {
     try {
         if (*from == Format::Tst) {
             const vorpex::TestText text = vorpex::ReadTestFile(input);
-            RefuseUtf16Test(text);
             byteOrderMark = text.HadByteOrderMark();
-            encoding = text.Encoding() == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
+            encoding = EncodingName(text);
             writer->Expect(ExpectedSize(text.Bytes().size(), *from, *to));
             ReadTst(text, readNotes, sink);
         } else {

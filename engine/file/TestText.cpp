@@ -39,6 +39,15 @@ TestText::TestText(RawBuffer buffer, std::size_t textEnd, LineDirectory director
 
 TestText TestText::FromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes) ThrowTextExceedsCapacity();
+    if (const std::optional<Utf16Order> order = Utf16MarkAt(bytes)) {
+        Utf16Decoder decoder(*order);
+        std::string utf8(kUtf8ByteOrderMark);
+        decoder.Decode(std::string_view(bytes).substr(kUtf16MarkSize), utf8);
+        decoder.Finish(utf8);
+        TestText text = FromBytes(std::move(utf8));
+        text.SetUtf16Order(order);
+        return text;
+    }
     const bool mark = std::string_view(bytes).starts_with(kUtf8ByteOrderMark);
     const std::size_t from = mark ? kUtf8ByteOrderMark.size() : 0;
     // Fed in slices, as a file is read, so each is split while it is in the cache.

@@ -3,12 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/storage/LineDirectory.h"
 #include "engine/storage/RawBuffer.h"
 #include "engine/text/TextEncoding.h"
+#include "engine/text/Utf16Decoder.h"
 
 namespace vorpex {
 
@@ -50,7 +52,8 @@ class TestText {
 
     // Splits raw file bytes by the test-file rules (CR LF, lone CR and lone LF break;
     // the first NUL ends the text; lines cut to kMaxLineLength; a UTF-8 byte-order mark
-    // dropped), deciding the encoding as a file read does. Throws TestFileError
+    // dropped; UTF-16 after its mark read as UTF-8), deciding the encoding as a file read
+    // does. Throws TestFileError
     // "Text exceeds memo capacity" beyond kMaxBytes.
     static TestText FromBytes(std::string bytes);
 
@@ -75,6 +78,10 @@ class TestText {
         byteOrderMark_ = byteOrderMark;
         endedAtNul_ = endedAtNul;
     }
+
+    // For a file written in UTF-16, its byte order: its lines are held as UTF-8.
+    std::optional<Utf16Order> FileUtf16Order() const { return utf16Order_; }
+    void SetUtf16Order(std::optional<Utf16Order> order) { utf16Order_ = order; }
 
     // Blank lines other than the last line: the number of questions less one.
     std::int32_t BlankCount() const { return blankCount_; }
@@ -110,6 +117,7 @@ class TestText {
     TextEncoding encoding_ = TextEncoding::Windows1251;
     bool byteOrderMark_ = false;
     bool endedAtNul_ = false;
+    std::optional<Utf16Order> utf16Order_;
 };
 
 }  // namespace vorpex

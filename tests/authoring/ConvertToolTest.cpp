@@ -135,11 +135,13 @@ TEST(ConvertTool, Utf16IsRecognised) {
 
     const std::string test(
         "\xFF\xFE"
-        "Q\0\r\0\n\0a\0+\0",
-        12);
-    run = RunConvert({Utf8Path(dir.Write("u.tst", test)), Utf8Path(dir.Path() / "u.gift")});
-    EXPECT_EQ(run.status, 2) << run.out;
-    EXPECT_NE(run.out.find("тест в UTF-16"), std::string::npos) << run.out;
+        "Q\0\r\0\n\0a\0+\0\r\0\n\0b\0",
+        18);
+    const auto out = dir.Path() / "u.gift";
+    run = RunConvert({Utf8Path(dir.Write("u.tst", test)), Utf8Path(out)});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("кодировке UTF-16LE"), std::string::npos) << run.out;
+    EXPECT_NE(ReadBytes(out).find("=a"), std::string::npos) << ReadBytes(out);
 }
 
 // To Moodle XML and back as a user does it, from folder to folder: the pictures travel

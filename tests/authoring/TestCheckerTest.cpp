@@ -73,8 +73,6 @@ std::vector<OneFinding> OneFindingCases() {
         {"SpacesBetweenQuestions", ok + "R\r\nx+\r\ny\r\n \t\r\nS\r\nz\r\nw", 8,
          "строка из одних пробелов или табуляций — не пустая"},
         {"SpacesForTheLastLine", ok + "R\r\nx+\r\ny\r\n  ", 8, "ответ из одних пробелов"},
-        {"Utf16", "\xFF\xFEQ\0\r\0\n\0a\0+\0\r\0\n\0b\0"s, 1, "файл в UTF-16 (метка FF FE)"},
-        {"Utf16BigEndian", "\xFE\xFF\0Q\0\r\0\n\0a\0+"s, 1, "файл в UTF-16 (метка FE FF)"},
         // One stray byte makes the whole UTF-8 test Windows-1251.
         {"BrokenUtf8", "\xD0\x92\xD0\xBE?\r\n\xD0\xB4\xD0\xB0+\r\n\xFF\xD0\xBD\xD0\xB5", 3,
          "байт не по правилам UTF-8, а до него текст в UTF-8"},
@@ -123,6 +121,15 @@ TEST(TestChecker, ASoundTestHasNoFinding) {
 }
 
 // 4,096 characters is the limit in UTF-8 too, whatever their bytes.
+// The program reads a UTF-16 test as the text it stands for: so does the checker.
+TEST(TestChecker, AUtf16TestIsCheckedAsItsText) {
+    for (const std::string& bytes :
+         {"\xFF\xFEQ\0?\0\r\0\n\0a\0+\0\r\0\n\0b\0"s, "\xFE\xFF\0Q\0?\0\r\0\n\0a\0+\0\r\0\n\0b"s}) {
+        const CheckReport report = Check(bytes);
+        EXPECT_TRUE(report.findings.empty()) << report.findings.front().message;
+    }
+}
+
 TEST(TestChecker, LongUtf8LinesCountInCharacters) {
     std::string ya;
     for (int i = 0; i < 4096; ++i) ya += "\xD1\x8F";
