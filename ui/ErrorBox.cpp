@@ -2,7 +2,15 @@
 #include "ui/ErrorBox.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/ErrorText.h"
 
 namespace vorpex::ui {
 
@@ -28,32 +36,57 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
-QString BreakableAnywhere(const QString& message) {
-    // The box wraps at spaces and after "/" only; a longer run is cut at its right edge.
-    constexpr qsizetype kLongestRun = 40;
-    QString shown;
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i <= message.size(); ++i) {
-        if (i < message.size() && !message[i].isSpace()) continue;
-        const QStringView run = QStringView(message).mid(runStart, i - runStart);
-        if (run.size() <= kLongestRun) {
-            shown += run;
-        } else {
-            for (const QChar c : run) {
-                shown += c;
-                shown += QChar(0x200B);  // zero-width space: a break, never seen
-            }
-        }
-        if (i < message.size()) shown += message[i];
-        runStart = i + 1;
+ErrorBox::ErrorBox(const QString& message, QWidget* parent)
+    : QMessageBox(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok,
+                  parent) {
+    setTextFormat(Qt::PlainText);  // a path or a message is never markup
+    // The box's own label wraps at spaces only and grows without bound: the text takes its
+    // place, and the label keeps the text for the box's own copy (Ctrl+C).
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* text = new ErrorText(this->text(), this);
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    if (area.isValid()) text->SetWidest(std::min(500, area.width() / 2));
+    if (label != nullptr && layout() != nullptr) {
+        delete layout()->replaceWidget(label, text);
+        label->hide();
     }
-    return shown;
+}
+
+void ErrorBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);  // sizes the box for the whole text
+    FitScreen();
+    // The frame is known once the window manager has put it on; fit again then.
+    QTimer::singleShot(0, this, &ErrorBox::FitScreen);
+}
+
+void ErrorBox::FitScreen() {
+    if (screen() == nullptr) return;
+    const QRect area = screen()->availableGeometry();
+    // Until the frame is known, room for a title bar and a border.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize guess(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize extra(std::max(frame.width(), guess.width()),
+                      std::max(frame.height(), guess.height()));
+    const QSize fitted(std::min(width(), area.width() - extra.width()),
+                       std::min(height(), area.height() - extra.height()));
+    if (fitted.height() < height()) {
+        // The box sizes itself again now and then (a style or font change): the text keeps
+        // to what is left of the screen.
+        if (auto* text = findChild<ErrorText*>()) {
+            text->SetTallest(std::max(0, text->height() - (height() - fitted.height())));
+        }
+    }
+    if (fitted != size()) setFixedSize(fitted);
+    QRect outer = frameGeometry();
+    outer.setSize(size() + extra);
+    outer.moveLeft(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()));
+    outer.moveTop(std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != frameGeometry().topLeft()) move(outer.topLeft());
 }
 
 void ShowErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    BreakableAnywhere(WithFullStop(message)), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);  // a path or a message is never markup
+    ErrorBox box(message);
     box.exec();
 }
 

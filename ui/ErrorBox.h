@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -16,11 +17,21 @@ QString ApplicationTitle();
 // comes after '.' in code order.
 QString WithFullStop(const QString& message);
 
-// The message with a break allowed after every character of a run too long to fit,
-// such as a long path segment; shorter text is left as it is.
-QString BreakableAnywhere(const QString& message);
+// The application's error box: stop icon, OK, titled with the application's title. A run
+// too long for a line (a long path) wraps anywhere, and a text too tall for the screen
+// scrolls, the box and its button within the screen's free area.
+class ErrorBox : public QMessageBox {
+    Q_OBJECT
+  public:
+    explicit ErrorBox(const QString& message, QWidget* parent = nullptr);
 
-// The application's error box: stop icon, OK, titled with the application's title.
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FitScreen();
+};
+
 void ShowErrorBox(const QString& message);
 
 // Runs one event handler and shows any failure in the error box, so that nothing is

@@ -11,6 +11,7 @@ add_library(vorpex_ui STATIC
     FixedFrameHints.h
     FocusFrame.cpp FocusFrame.h
     ErrorBox.cpp ErrorBox.h
+    ErrorText.cpp ErrorText.h
     EtchedLine.cpp EtchedLine.h
     FolderEntries.cpp FolderEntries.h
     Fonts.cpp Fonts.h

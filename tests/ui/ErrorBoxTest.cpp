@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <stdexcept>
 
 #include "tests/support/qt/Application.h"
 #include "tests/support/qt/DialogDriver.h"
 #include "tests/support/qt/Printers.h"
 #include "ui/ErrorBox.h"
+#include "ui/ErrorText.h"
 
 namespace vorpex::ui {
 namespace {
@@ -68,16 +74,6 @@ TEST(ErrorBox, ShowsTheMessageWithStopIconAndOkUnderTheApplicationTitle) {
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-TEST(BreakableAnywhere, OnlyRunsTooLongToFitGetBreaksAndNothingElseChanges) {
-    const QString longRun = QStringLiteral("/") + QString(60, u'x');
-    const QString message = QStringLiteral("Cannot open file ") + longRun + QStringLiteral(" now.");
-    const QString shown = BreakableAnywhere(message);
-    EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
-    EXPECT_EQ(shown.count(QChar(0x200B)), longRun.size());
-    const QString ordinary = QStringLiteral("Cannot open file /tmp/a b/test.tst.");
-    EXPECT_EQ(BreakableAnywhere(ordinary), ordinary);
-}
-
 // Pixels dark enough to be text.
 int Ink(const QImage& image) {
     int dark = 0;
@@ -87,33 +83,96 @@ int Ink(const QImage& image) {
     return dark;
 }
 
-TEST(ErrorBox, AVeryLongPathWrapsInsteadOfBeingCut) {
+ErrorText& TextOf(QWidget& box) {
+    auto* text = box.findChild<ErrorText*>();
+    if (text == nullptr) throw std::runtime_error("no error text");
+    return *text;
+}
+
+TEST(ErrorBox, AVeryLongPathWrapsWithNothingAddedToTheText) {
     App();
     const QString path = QStringLiteral("/home/user/") + QString(300, u'a') +
                          QStringLiteral("/b/") + QString(200, u'c') + QStringLiteral(".tst");
-    QImage shown;
-    QImage whole;
+    const QString message = QStringLiteral("Cannot open file ") + path + u'.';
+    QString boxText, shownText, heard, copied;
+    QImage shown, whole;
     DialogDriver driver;
     driver.Then([&](QWidget& dialog) {
-        auto* label = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        shown = label->grab().toImage();
+        auto& box = static_cast<QMessageBox&>(dialog);
+        ErrorText& text = TextOf(box);
+        boxText = box.text();
+        shownText = text.toPlainText();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&text);
+        if (reader != nullptr) heard = reader->text(QAccessible::Name);
+        // Selected and copied as a user does.
+        QGuiApplication::clipboard()->clear();
+        text.setFocus();
+        QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        shown = text.viewport()->grab().toImage();
         // The same text on one line, every character of it drawn.
-        const QString text = label->text();
-        const QFontMetrics metrics(label->font());
-        whole = QImage(metrics.horizontalAdvance(text) + 20, metrics.height() + 10,
+        const QFontMetrics metrics(text.font());
+        whole = QImage(metrics.horizontalAdvance(message) + 20, metrics.height() + 10,
                        QImage::Format_RGB32);
         whole.fill(Qt::white);
         QPainter painter(&whole);
-        painter.setFont(label->font());
+        painter.setFont(text.font());
         painter.setPen(Qt::black);
-        painter.drawText(10, 5 + metrics.ascent(), text);
-        static_cast<QMessageBox&>(dialog).button(QMessageBox::Ok)->click();
+        painter.drawText(10, 5 + metrics.ascent(), message);
+        box.button(QMessageBox::Ok)->click();
     });
     ShowErrorBox(QStringLiteral("Cannot open file ") + path);
     ASSERT_TRUE(driver.AllHandled());
-    // Cut at the label's edge, a good part of the path would not be drawn at all.
+    EXPECT_EQ(boxText, message);
+    EXPECT_EQ(shownText, message);
+    EXPECT_EQ(heard, message);
+    EXPECT_EQ(copied, message);
+    // Cut at the edge, a good part of the path would not be drawn at all.
     EXPECT_GE(Ink(shown), Ink(whole) * 9 / 10);
+}
+
+// Each side of the box, the button among them, within the screen's free area; the text
+// scrolls when, and only when, it cannot be shown whole.
+TEST(ErrorBox, ATextTooTallForTheScreenScrollsAndTheButtonStaysOnIt) {
+    App();
+    struct Case {
+        const char* what;
+        QString message;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("Cannot open file /tmp/a.tst"), false},
+        {"a path of 20,000 characters", QStringLiteral("Cannot open file /") + QString(20000, u'p'),
+         true},
+        {"400 lines", QStringLiteral("line\n").repeated(400), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QRect area, outer, ok;
+        int scrollRange = -1;
+        bool textShown = false;
+        DialogDriver driver;
+        driver.Then([&](QWidget& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            QApplication::processEvents();  // the second fit, once the frame is known
+            area = box.screen()->availableGeometry();
+            outer = box.frameGeometry();
+            QAbstractButton* button = box.button(QMessageBox::Ok);
+            ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            ErrorText& text = TextOf(box);
+            textShown = text.isVisible() && text.height() > 0;
+            scrollRange = text.verticalScrollBar()->maximum();
+            button->click();
+        });
+        ShowErrorBox(c.message);
+        ASSERT_TRUE(driver.AllHandled());
+        EXPECT_TRUE(area.contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        EXPECT_TRUE(area.contains(ok));
+        EXPECT_TRUE(textShown);
+        EXPECT_EQ(scrollRange > 0, c.scrolls) << scrollRange;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ target_compile_definitions(vorpex_ui_tests PRIVATE
 gtest_discover_tests(vorpex_ui_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
+# The error box too tall for a screen at scale factor 3, under a window manager, whose
+# frame takes its share of the screen as well.
+gtest_discover_tests(vorpex_ui_tests TEST_PREFIX "desktop.x3."
+    TEST_FILTER "ErrorBox.ATextTooTall*"
+    PROPERTIES LABELS desktop ENVIRONMENT "QT_SCALE_FACTOR=3"
+    DISCOVERY_TIMEOUT 30)
 
 # The open dialog once more under a real window manager (the desktop lane), where the
 # keyboard's way back to the main window after the dialog can be seen.
