@@ -28,6 +28,7 @@ add_library(vorpex_ui STATIC
     PictureButton.cpp PictureButton.h
     PictureFile.cpp PictureFile.h
     QuestionLabel.cpp QuestionLabel.h
+    TestDrop.cpp TestDrop.h
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
     Unit3.cpp Unit3.h

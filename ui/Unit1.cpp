@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
@@ -34,6 +36,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureButton.h"
 #include "ui/QuestionLabel.h"
+#include "ui/TestDrop.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
@@ -119,6 +122,7 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
         setTabOrder(ListBox3, Retry);
     }
     Button2->setFocus();
+    setAcceptDrops(true);
 
     // A plain window has no default button of its own: Enter presses the button that has
     // the focus, and otherwise "Следующий >>".
@@ -302,10 +306,43 @@ void TForm1::OpenDialogStartsInHomeRatherThan(std::filesystem::path systemFolder
 }
 
 void TForm1::NewTestClick() {
-    RunHandler([this] {
+    StartNewTest([this] { return OpenDialog().Choose(); });
+}
+
+void TForm1::StartNewTest(const std::function<std::optional<std::filesystem::path>()>& choose) {
+    RunHandler([&] {
         if (run_.QuestionIndex() >= 2 && !ConfirmNewTest()) return;
-        const std::optional<std::filesystem::path> chosen = OpenDialog().Choose();
+        const std::optional<std::filesystem::path> chosen = choose();
         if (chosen) OpenTest(*chosen);
+    });
+}
+
+bool TForm1::TakesDroppedTest() const {
+    // Only when "Новый тест" could be pressed: not on the last question, not while its
+    // question or another dialog is open.
+    return NewTest->isEnabled() && question_ == nullptr &&
+           QApplication::activeModalWidget() == nullptr;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDroppedTest() && DroppedTest(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<std::filesystem::path> file = DroppedTest(event->mimeData());
+    if (!TakesDroppedTest() || !file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: the program it came from is not kept waiting while the
+    // question is asked or the test loads.
+    QTimer::singleShot(0, this, [this, file] {
+        if (TakesDroppedTest()) StartNewTest([&file] { return file; });
     });
 }
 

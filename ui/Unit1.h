@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -96,6 +97,9 @@ class TForm1 : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A .tst file dropped on the window opens as "Новый тест" would open it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     friend class MainFormEffects;  // the run's hands on the controls below
@@ -113,6 +117,9 @@ class TForm1 : public QWidget {
     void EnterPressed();
     void ShowDefaultButton();
     bool ConfirmNewTest();
+    // "Новый тест" with the file that choose gives, asking first when a test is under way.
+    void StartNewTest(const std::function<std::optional<std::filesystem::path>()>& choose);
+    bool TakesDroppedTest() const;
     void LayOut();
 
     platform::LinkOpener& links_;

@@ -13,6 +13,7 @@ add_executable(vorpex_ui_tests
     QuestionBoundTest.cpp
     QuestionLabelTest.cpp
     ScreenReaderTest.cpp
+    Unit1DropTest.cpp
     Unit1HooksTest.cpp
     Unit1KeysTest.cpp
     Unit1LayoutTest.cpp
