@@ -92,6 +92,10 @@ TEST_F(CheckTool, ALargeTestIsCheckedWhole) {
 // Millions of findings go out as they are found, never all held at once: blank lines,
 // each a finding of its own, and answers ending in "+ ".
 TEST_F(CheckTool, FindingsWithoutEndTakeNoMoreMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's shadow alone asks for more address space than the limit leaves.
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#endif
     constexpr std::size_t kSize = std::size_t{4} << 20;
     std::string stray = "Q\n";
     while (stray.size() < kSize) stray += "a+ \n";
