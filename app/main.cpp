@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTranslator>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "app/MainWindowStartup.h"
 #include "app/ProgramOptions.h"
+#include "app/QtTranslations.h"
 #include "engine/run/RandomSource.h"
 #include "platform/cmdline/CommandLine.h"
 #include "platform/cmdline/ProgramText.h"
@@ -86,9 +86,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(vorpex::ui::ProgramIcon());
     // The standard buttons and the open dialog speak Russian like the rest.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    vorpex::app::InstallQtTranslations(qtTexts);
 
     vorpex::platform::DesktopLinkOpener links;
     const std::unique_ptr<vorpex::platform::RegistryStore> store =

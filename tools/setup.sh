@@ -38,6 +38,7 @@ packages=(
     shared-mime-info
     libglib2.0-bin
     lintian
+    debootstrap
     inotify-tools
     file
     dbus-daemon

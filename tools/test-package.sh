@@ -33,6 +33,9 @@ dpkg-deb -x "$deb" "$root"
     fail "usr/bin holds other than the program and its tools: $(ls "$root/usr/bin")"
 share="$root/usr/share"
 
+# Installed with apt into a clean root: what the package depends on must be enough.
+"$here/package-clean-root.sh" "$deb" "$build/bin/vorpex_button_texts"
+
 desktop-file-validate "$share"/applications/*.desktop
 echo "package: desktop entry valid"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
