@@ -18,7 +18,7 @@ PictureButton::PictureButton(const QString& resource, const QString& accessibleN
     // Not a tab stop (the window has four); a reader reaches it as a link and presses it
     // through its action, and a click does not take the focus away from the answers.
     setFocusPolicy(Qt::NoFocus);
-    resize(sizeHint());
+    resize(picture_.Size());  // sizeHint(), without a virtual call from the constructor
 }
 
 QSize PictureButton::sizeHint() const {

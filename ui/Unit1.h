@@ -131,26 +131,26 @@ class TForm1 : public QWidget {
     TestRun run_;
     OuterGeometry outer_;
 
-    QWidget* Panel2;
-    Picture* Image1;
-    QuestionLabel* Qsten;
-    PictureButton* Image3;
-    EtchedLine* Bevel1;
-    QStackedWidget* Notebook1;
-    QWidget* Panel3;
-    HtmlListBox* ListBox1;
-    QWidget* ResultsPage;
-    QLabel* LabelCount;
-    QLabel* LabelOtvet;
-    QLabel* LabelError;
-    QLabel* Ocenka;
-    EtchedLine* Bevel2;
-    QWidget* Panel1;
-    QPushButton* Button2;
-    QPushButton* NewTest;
-    QWidget* Panel4;
-    QPushButton* Next;
-    QLabel* Status;
+    QWidget* Panel2 = nullptr;
+    Picture* Image1 = nullptr;
+    QuestionLabel* Qsten = nullptr;
+    PictureButton* Image3 = nullptr;
+    EtchedLine* Bevel1 = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    HtmlListBox* ListBox1 = nullptr;
+    QWidget* ResultsPage = nullptr;
+    QLabel* LabelCount = nullptr;
+    QLabel* LabelOtvet = nullptr;
+    QLabel* LabelError = nullptr;
+    QLabel* Ocenka = nullptr;
+    EtchedLine* Bevel2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* NewTest = nullptr;
+    QWidget* Panel4 = nullptr;
+    QPushButton* Next = nullptr;
+    QLabel* Status = nullptr;
     // Only with the switches that need them.
     QLabel* Notice = nullptr;         // "Время вышло!" over the results
     HtmlListBox* ListBox3 = nullptr;  // the missed questions

@@ -20,6 +20,7 @@ namespace vorpex {
 // 64 bytes as four SSE2 lanes; Join gives one mask of a test on every lane, bit i for p[i].
 struct SseBlock {
     __m128i v[4];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): every lane is loaded here
     explicit SseBlock(const void* p) {
         for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(static_cast<const __m128i*>(p) + i);
     }

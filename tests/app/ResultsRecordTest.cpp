@@ -26,9 +26,10 @@ using vorpex::testing::Find;
 using vorpex::testing::SeenText;
 
 class ResultsRecordTest : public StartupFixture {
-  protected:
+  public:
     ~ResultsRecordTest() override { form.reset(); }
 
+  protected:
     // The default test run to its end with nothing picked; "/not" keeps the wrong-answer
     // dialog away.
     void RunToTheEnd() {

@@ -28,9 +28,11 @@ inline const QString kTwoQuestions =
 // and the dialogs on the way driven by driver. The current folder is the root before and
 // after, so that a test sees which folder start-up enters.
 class StartupFixture : public ::testing::Test {
+  public:
+    ~StartupFixture() override;
+
   protected:
     StartupFixture();
-    ~StartupFixture() override;
 
     QString ProgramFile(const QString& name) const { return programDir.filePath(name); }
     // The program's folder as the program gets its own: native separators.

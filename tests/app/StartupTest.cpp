@@ -41,10 +41,11 @@ using vorpex::testing::SeenText;
 const QString kNoTest = QStringLiteral("Откройте файл теста!");
 
 class StartupTest : public StartupFixture {
-  protected:
+  public:
     // Before the start-up it may be given.
     ~StartupTest() override { form.reset(); }
 
+  protected:
     // Creates the main window as the program does; FormCreate runs inside.
     void Start() { form = std::make_unique<ui::TForm1>(links, std::string(), &startup); }
 
@@ -199,7 +200,7 @@ TEST_F(StartupTest, ThePlacementComesBackOnTheNextRun) {
 
 TEST_F(StartupTest, AStoredSizeBelowTheMinimumOpensAtTheMinimum) {
     struct Case {
-        const char* values;
+        const char* values = nullptr;
         QSize outer;
     };
     const Case cases[] = {
@@ -292,10 +293,14 @@ class InstalledStartTest : public StartupTest {
         savedHome = qgetenv("HOME");
         qputenv("HOME", Path("home").toLocal8Bit());
     }
+
+  public:
     ~InstalledStartTest() override {
         form.reset();
         qputenv("HOME", savedHome);
     }
+
+  protected:
     QString Path(const char* name) const { return rootDir.filePath(QString::fromUtf8(name)); }
     void Write(const char* name, const QString& text) {
         vorpex::testing::WriteBytes(Path(name), Cp1251(text));

@@ -12,7 +12,7 @@ namespace {
 
 TEST(TimeLimitArgumentTest, WholeMinutesFromOneTo999Only) {
     struct Case {
-        const char* value;
+        const char* value = nullptr;
         std::optional<std::int32_t> minutes;
     };
     const Case cases[] = {

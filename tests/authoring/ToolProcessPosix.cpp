@@ -31,7 +31,7 @@ ToolRun RunTool(const char* tool, const std::vector<std::string>& arguments,
     ToolRun run{{}, -1};
     if (pipe == nullptr) return run;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;) {
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;) {
         run.out.append(buffer, n);
     }
     const int status = pclose(pipe);

@@ -153,7 +153,7 @@ TEST(ReportText, ControlCharactersInRecordsCannotMoveTheTerminal) {
 
 TEST(Timestamps, ReadAsUtcWithTheirOffsets) {
     const struct {
-        const char* text;
+        const char* text = nullptr;
         std::optional<std::int64_t> ms;
     } cases[] = {
         {"1970-01-01T00:00:00Z", 0},

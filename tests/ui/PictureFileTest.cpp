@@ -30,7 +30,7 @@ QImage Loaded(const QString& resource) {
 TEST(PictureFile, EachPictureHasItsSizeAndIsDrawnFromTheFileForThePixelRatio) {
     vorpex::testing::App();
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         QSize size;
     };
     const Case cases[] = {

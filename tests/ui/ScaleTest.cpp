@@ -37,7 +37,7 @@ void ExpectFramed(const QImage& shot, const QRect& box, const char* what, bool p
     const QPoint centre = box.center();
     const QRgb inside = shot.pixel(centre);
     struct Side {
-        const char* name;
+        const char* name = nullptr;
         QPoint step;
     };
     const Side sides[] = {

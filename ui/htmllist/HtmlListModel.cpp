@@ -158,8 +158,8 @@ const HtmlListDocument* HtmlListModel::Text(int row) const {
     const Run& run = RunOf(row);
     auto* text = new HtmlListDocument(Markup(row), run.geometry.font, run.geometry.WrapWidth(row),
                                       &pictures_);
-    drawn_.insert(row, text);
-    return text;
+    // insert() deletes what it is given when that costs more than the whole cache.
+    return drawn_.insert(row, text) ? text : nullptr;
 }
 
 int HtmlListModel::rowCount(const QModelIndex& parent) const {

@@ -14,9 +14,9 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGreen{0, 128, 0};
 
 struct GradeCase {
-    std::int32_t right;
-    std::int32_t questions;
-    const char* text;  // UTF-8
+    std::int32_t right = 0;
+    std::int32_t questions = 0;
+    const char* text = nullptr;  // UTF-8
     Rgb colour;
 };
 

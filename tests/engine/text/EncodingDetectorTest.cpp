@@ -18,8 +18,8 @@ bool ReferenceValid(const std::string& s, bool& multiByte) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b == 0) return true;
-        std::size_t n;
-        char32_t c;
+        std::size_t n = 0;
+        char32_t c = 0;
         if (b < 0x80) {
             ++i;
             continue;

@@ -63,7 +63,7 @@ TEST(ProgramFolder, AFolderNamedInBytesThatAreNotUtf8IsFoundAsItIs) {
     ASSERT_NE(output, nullptr);
     std::string printed;
     std::array<char, 256> chunk{};
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), output)) > 0;) {
+    for (std::size_t got = 0; (got = std::fread(chunk.data(), 1, chunk.size(), output)) > 0;) {
         printed.append(chunk.data(), got);
     }
     const int status = ::pclose(output);

@@ -29,7 +29,7 @@ std::string Shell(const std::string& command) {
     FILE* pipe = ::popen(("{ " + command + "; } 2>&1").c_str(), "r");
     if (pipe == nullptr) return out;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;)
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, pipe)) != 0;)
         out.append(buffer, n);
     ::pclose(pipe);
     return out;

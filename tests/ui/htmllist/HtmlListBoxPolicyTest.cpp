@@ -65,10 +65,10 @@ TEST(HtmlListPictureNames, OnlyRegularFilesAreRead) {
 
 TEST(HtmlListPictureDecoding, PicturesAreHeldAtMostTheSideAndPixelsAsked) {
     struct Case {
-        const char* format;
+        const char* format = nullptr;
         QSize size;
-        int maxSide;
-        qint64 maxPixels;
+        int maxSide = 0;
+        qint64 maxPixels = 0;
         QSize held;  // empty: refused
     };
     // Decoded scaled where the format can, scaled after where it cannot: no more is kept.

@@ -123,7 +123,7 @@ TEST(HtmlListRoughTextTest, MatchesTheDocumentForSimpleMarkup) {
 TEST(HtmlListQuestionLimitsTest, AnswersPastTheLimitsAreRefusedAndThoseBeforeKept) {
     struct Case {
         HtmlListQuestionLimits limits;
-        int accepted;
+        int accepted = 0;
     };
     // Answers of 5 characters: the rows or the characters run out first.
     for (const Case& c : {Case{{3, 1000}, 3}, Case{{1000, 12}, 2}, Case{{1000, 15}, 3}}) {
