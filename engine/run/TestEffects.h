@@ -41,14 +41,16 @@ class TestEffects {
     // Comes first in every load: the texts that follow are in this encoding.
     virtual void SetTextEncoding(TextEncoding encoding) = 0;
 
-    virtual void SetQuestionText(std::string_view text) = 0;  // Qsten
-    virtual void SetStatus(std::string_view text) = 0;        // progress line
+    virtual void SetQuestionText(std::string_view text) = 0;  // the question on screen
+    virtual void SetStatus(std::string_view text) = 0;        // the progress line
 
-    virtual void ClearShownAnswers() = 0;  // ListBox1
+    // The answers the user picks from, as shown (marks taken off).
+    virtual void ClearShownAnswers() = 0;
     virtual void AddShownAnswer(std::string_view text) = 0;
     virtual bool IsShownAnswerSelected(int position) = 0;
 
-    virtual void ClearRawAnswers() = 0;  // ListBox2
+    // The same answers as the file has them, mark and all, kept beside the shown ones.
+    virtual void ClearRawAnswers() = 0;
     virtual void AddRawAnswer(std::string_view line) = 0;
 
     // The last-question flag is the disabled state of "Новый тест": read it back
@@ -58,16 +60,19 @@ class TestEffects {
     virtual void SetNextEnabled(bool enabled) = 0;
     virtual void ShowPage(Page page) = 0;
 
-    virtual void ClearWrongAnswers() = 0;  // TForm3's list
+    // The wrong-answer dialog's list, which shows the right answer.
+    virtual void ClearWrongAnswers() = 0;
     virtual void AddWrongAnswer(std::string_view text) = 0;
     virtual void ShowWrongAnswerDialog() = 0;  // modal: returns when closed
 
     virtual std::string FirstCommandLineArgument() = 0;
 
+    // The results page: the number of questions, of right answers and of errors, and
+    // the grade in its colour.
     virtual void SetLabelCount(std::string_view text) = 0;
     virtual void SetLabelOtvet(std::string_view text) = 0;
     virtual void SetLabelError(std::string_view text) = 0;
-    virtual void SetGrade(std::string_view text, Rgb colour) = 0;  // Ocenka
+    virtual void SetGrade(std::string_view text, Rgb colour) = 0;
 
     // What the switches add. A window that knows none of them leaves these as they are.
 

@@ -74,7 +74,7 @@ class TestRun {
     std::int32_t QuestionIndex() const { return questionIndex_; }
     std::int32_t RightCount() const { return rightCount_; }
 
-    const TestText& Lines() const { return text_; }  // Memo1
+    const TestText& Lines() const { return text_; }  // the loaded test's lines
     const std::vector<std::string_view>& RawAnswers() const { return raw_; }
     const std::vector<std::string_view>& ShownAnswers() const { return shown_; }
     // Per shown position, the answer's position in the file.
