@@ -11,10 +11,8 @@
 
 #include "ui/Contrast.h"
 #include "ui/Cp1251.h"
-#include "ui/MainFormHooks.h"
 #include "ui/MissedItem.h"
 #include "ui/QuestionLabel.h"
-#include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/htmllist/HtmlListBox.h"
 
@@ -34,23 +32,23 @@ void MainFormEffects::SetTextEncoding(TextEncoding encoding) {
 }
 
 void MainFormEffects::SetQuestionText(std::string_view text) {
-    form_.Qsten->SetText(Decoded(text));
+    controls_.question->SetText(Decoded(text));
 }
 
 void MainFormEffects::SetStatus(std::string_view text) {
-    form_.Status->setText(Decoded(text));
+    controls_.status->setText(Decoded(text));
 }
 
 void MainFormEffects::ClearShownAnswers() {
-    form_.ListBox1->Clear();
+    controls_.answers->Clear();
 }
 
 void MainFormEffects::AddShownAnswer(std::string_view text) {
-    form_.ListBox1->AddItem(Decoded(text));
+    controls_.answers->AddItem(Decoded(text));
 }
 
 bool MainFormEffects::IsShownAnswerSelected(int position) {
-    return form_.ListBox1->Selected(position);
+    return controls_.answers->Selected(position);
 }
 
 // The run keeps the raw answer lines itself.
@@ -58,59 +56,60 @@ void MainFormEffects::ClearRawAnswers() {}
 void MainFormEffects::AddRawAnswer(std::string_view) {}
 
 bool MainFormEffects::IsNewTestEnabled() {
-    return form_.NewTest->isEnabledTo(&form_);
+    return controls_.newTest->isEnabledTo(controls_.window);
 }
 
 void MainFormEffects::SetNewTestEnabled(bool enabled) {
-    form_.NewTest->setEnabled(enabled);
+    controls_.newTest->setEnabled(enabled);
 }
 
 void MainFormEffects::SetNextEnabled(bool enabled) {
-    form_.Next->setEnabled(enabled);
+    controls_.next->setEnabled(enabled);
 }
 
 void MainFormEffects::ShowPage(Page page) {
-    form_.Notebook1->setCurrentIndex(static_cast<int>(page));
+    controls_.pages->setCurrentIndex(static_cast<int>(page));
     if (page == Page::Results) {
         // The grade is set just before the page is shown: what the reader says when the
         // focus arrives there.
-        QString name = QStringLiteral("Результаты: средний балл %1").arg(form_.Ocenka->text());
-        if (form_.Notice != nullptr && !form_.Notice->text().isEmpty())
-            name = form_.Notice->text() + QLatin1Char(' ') + name;
-        form_.ResultsPage->setAccessibleName(name);
-        form_.ResultsPage->setAccessibleDescription(
+        QString name = QStringLiteral("Результаты: средний балл %1").arg(controls_.grade->text());
+        if (controls_.notice != nullptr && !controls_.notice->text().isEmpty())
+            name = controls_.notice->text() + QLatin1Char(' ') + name;
+        controls_.resultsPage->setAccessibleName(name);
+        controls_.resultsPage->setAccessibleDescription(
             QStringLiteral("Всего вопросов: %1, количество ответов: %2, количество ошибок: %3")
-                .arg(form_.LabelCount->text(), form_.LabelOtvet->text(), form_.LabelError->text()));
-        form_.ResultsPage->setFocus();
+                .arg(controls_.questionCount->text(), controls_.rightCount->text(),
+                     controls_.errorCount->text()));
+        controls_.resultsPage->setFocus();
     }
 }
 
 void MainFormEffects::ClearWrongAnswers() {
-    if (form_.wrong_ != nullptr) form_.wrong_->List().Clear();
+    if (wrong_ != nullptr) wrong_->List().Clear();
 }
 
 void MainFormEffects::AddWrongAnswer(std::string_view text) {
-    if (form_.wrong_ != nullptr) form_.wrong_->List().AddItem(Decoded(text));
+    if (wrong_ != nullptr) wrong_->List().AddItem(Decoded(text));
 }
 
 void MainFormEffects::ShowWrongAnswerDialog() {
-    if (form_.wrong_ != nullptr) form_.wrong_->ShowModal(form_);
+    if (wrong_ != nullptr) wrong_->ShowModal(*controls_.window);
 }
 
 std::string MainFormEffects::FirstCommandLineArgument() {
-    return form_.firstArgument_;
+    return firstArgument_;
 }
 
 void MainFormEffects::SetLabelCount(std::string_view text) {
-    SetText(form_.LabelCount, text);
+    SetText(controls_.questionCount, text);
 }
 
 void MainFormEffects::SetLabelOtvet(std::string_view text) {
-    SetText(form_.LabelOtvet, text);
+    SetText(controls_.rightCount, text);
 }
 
 void MainFormEffects::SetLabelError(std::string_view text) {
-    SetText(form_.LabelError, text);
+    SetText(controls_.errorCount, text);
 }
 
 void MainFormEffects::SetFixedColour(QLabel* label, QColor fixed) const {
@@ -118,7 +117,7 @@ void MainFormEffects::SetFixedColour(QLabel* label, QColor fixed) const {
     colours.setColor(QPalette::WindowText, fixed);
     // The text keeps its colour on any page; where the page does not set it off (a dark
     // one, or for green even the default light grey), it stands on white.
-    const QColor page = form_.ResultsPage->palette().color(QPalette::Window);
+    const QColor page = controls_.resultsPage->palette().color(QPalette::Window);
     const bool onWhite = ContrastRatio(fixed, page) < kReadableContrast;
     colours.setColor(QPalette::Window, onWhite ? QColor(Qt::white) : page);
     label->setPalette(colours);
@@ -126,29 +125,29 @@ void MainFormEffects::SetFixedColour(QLabel* label, QColor fixed) const {
 }
 
 void MainFormEffects::SetGrade(std::string_view text, Rgb colour) {
-    SetFixedColour(form_.Ocenka, QColor(colour.r, colour.g, colour.b));
-    SetText(form_.Ocenka, text);
+    SetFixedColour(controls_.grade, QColor(colour.r, colour.g, colour.b));
+    SetText(controls_.grade, text);
 }
 
 int MainFormEffects::SelectedShownAnswer() {
-    return form_.ListBox1->CurrentRow();
+    return controls_.answers->CurrentRow();
 }
 
 bool MainFormEffects::WantsRunLog() {
-    return form_.hooks_ != nullptr && form_.hooks_->WantsRunLog();
+    return controls_.wantsRunLog && controls_.wantsRunLog();
 }
 
 void MainFormEffects::RunFinished(const RunLog& log) {
-    if (form_.hooks_ != nullptr) form_.hooks_->RunFinished(form_, log);
+    if (controls_.runFinished) controls_.runFinished(log);
 }
 
 void MainFormEffects::ShowMissed(const std::vector<MissedQuestion>& missed) {
-    if (form_.ListBox3 == nullptr) return;
+    if (controls_.missed == nullptr) return;
     const auto decoded = [this](std::optional<std::string_view> text) -> std::optional<QString> {
         if (!text) return std::nullopt;
         return Decoded(*text);
     };
-    HtmlListBox& list = *form_.ListBox3;
+    HtmlListBox& list = *controls_.missed;
     list.Clear();
     try {
         for (const MissedQuestion& question : missed) {
@@ -159,22 +158,22 @@ void MainFormEffects::ShowMissed(const std::vector<MissedQuestion>& missed) {
         // More than a list holds: the first ones stay listed, and all are taken again.
     }
     if (missed.empty()) list.AddItem(QStringLiteral("Ошибок нет: все ответы верные."));
-    form_.Retry->setVisible(!missed.empty());
+    controls_.retry->setVisible(!missed.empty());
 }
 
 void MainFormEffects::SetTimeLeft(std::string_view text) {
-    if (form_.TimeLeft != nullptr) form_.TimeLeft->setText(Decoded(text));
+    if (controls_.timeLeft != nullptr) controls_.timeLeft->setText(Decoded(text));
 }
 
 void MainFormEffects::SetResultsNotice(std::string_view text) {
-    if (form_.Notice == nullptr) return;
-    SetFixedColour(form_.Notice, QColor(128, 0, 0));  // maroon, as a failing grade
-    SetText(form_.Notice, text);
-    form_.Notice->setVisible(!text.empty());
+    if (controls_.notice == nullptr) return;
+    SetFixedColour(controls_.notice, QColor(128, 0, 0));  // maroon, as a failing grade
+    SetText(controls_.notice, text);
+    controls_.notice->setVisible(!text.empty());
 }
 
 void MainFormEffects::CloseDialogs() {
-    form_.CloseDialogs();
+    if (controls_.closeDialogs) controls_.closeDialogs();
 }
 
 }  // namespace vorpex::ui

@@ -3,23 +3,63 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/run/TestEffects.h"
 
 class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
 
 namespace vorpex::ui {
 
-class TForm1;
+class HtmlListBox;
+class QuestionLabel;
+class TForm3;
+
+// The main window's controls that the test run changes, and what the window does for it
+// beyond them; made by the window once it has built them. Those only some switches need
+// are null without them.
+struct MainFormControls {
+    QWidget* window = nullptr;  // the wrong-answer dialog's owner, the buttons' ancestor
+    QuestionLabel* question = nullptr;
+    QLabel* status = nullptr;
+    QLabel* timeLeft = nullptr;
+    HtmlListBox* answers = nullptr;
+    QPushButton* newTest = nullptr;
+    QPushButton* next = nullptr;
+    QStackedWidget* pages = nullptr;  // the questions' page and the results' page
+    QWidget* resultsPage = nullptr;
+    QLabel* questionCount = nullptr;
+    QLabel* rightCount = nullptr;
+    QLabel* errorCount = nullptr;
+    QLabel* grade = nullptr;
+    QLabel* notice = nullptr;  // over the results
+    HtmlListBox* missed = nullptr;
+    QPushButton* retry = nullptr;
+    std::function<bool()> wantsRunLog;
+    std::function<void(const RunLog&)> runFinished;
+    std::function<void()> closeDialogs;
+};
 
 // What the test run does to the main window, on its controls: TForm1 owns one and hands
 // it to its run. Texts arrive as bytes in the loaded test's encoding.
 class MainFormEffects : public TestEffects {
   public:
-    explicit MainFormEffects(TForm1& form) : form_(form) {}
+    // firstArgument: the program's first command-line argument.
+    explicit MainFormEffects(std::string firstArgument)
+        : firstArgument_(std::move(firstArgument)) {}
+
+    // Before the run first acts.
+    void SetControls(MainFormControls controls) { controls_ = std::move(controls); }
+    // The dialog comes to life after the main window; until then a wrong answer shows
+    // nothing.
+    void SetWrongAnswerDialog(TForm3* wrong) { wrong_ = wrong; }
 
     void SetTextEncoding(TextEncoding encoding) override;
     void SetQuestionText(std::string_view text) override;
@@ -54,7 +94,9 @@ class MainFormEffects : public TestEffects {
     void SetText(QLabel* label, std::string_view text) const;
     void SetFixedColour(QLabel* label, QColor fixed) const;
 
-    TForm1& form_;
+    const std::string firstArgument_;
+    MainFormControls controls_;
+    TForm3* wrong_ = nullptr;
     TextEncoding encoding_ = TextEncoding::Windows1251;
 };
 

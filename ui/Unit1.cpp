@@ -93,9 +93,8 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
                const RunOptions& options, QWidget* parent)
     : QWidget(parent),
       links_(links),
-      firstArgument_(std::move(firstArgument)),
       hooks_(hooks),
-      effects_(*this),
+      effects_(std::move(firstArgument)),
       run_(effects_, options, AnswersListLimits()),
       outer_(*this, kMinimumOuterSize) {
     setObjectName(QStringLiteral("Form1"));
@@ -123,6 +122,30 @@ TForm1::TForm1(platform::LinkOpener& links, std::string firstArgument, MainFormH
     }
     Button2->setFocus();
     setAcceptDrops(true);
+
+    MainFormControls controls;
+    controls.window = this;
+    controls.question = Qsten;
+    controls.status = Status;
+    controls.timeLeft = TimeLeft;
+    controls.answers = ListBox1;
+    controls.newTest = NewTest;
+    controls.next = Next;
+    controls.pages = Notebook1;
+    controls.resultsPage = ResultsPage;
+    controls.questionCount = LabelCount;
+    controls.rightCount = LabelOtvet;
+    controls.errorCount = LabelError;
+    controls.grade = Ocenka;
+    controls.notice = Notice;
+    controls.missed = ListBox3;
+    controls.retry = Retry;
+    controls.wantsRunLog = [this] { return hooks_ != nullptr && hooks_->WantsRunLog(); };
+    controls.runFinished = [this](const RunLog& log) {
+        if (hooks_ != nullptr) hooks_->RunFinished(*this, log);
+    };
+    controls.closeDialogs = [this] { CloseDialogs(); };
+    effects_.SetControls(std::move(controls));
 
     // A plain window has no default button of its own: Enter presses the button that has
     // the focus, and otherwise "Следующий >>".
@@ -265,6 +288,7 @@ void TForm1::BuildTimeLeft() {
 void TForm1::SetDialogs(TForm2* about, TForm3* wrong) {
     about_ = about;
     wrong_ = wrong;
+    effects_.SetWrongAnswerDialog(wrong);
 }
 
 void TForm1::LoadTest(const QString& fileName) {

@@ -102,8 +102,6 @@ class TForm1 : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    friend class MainFormEffects;  // the run's hands on the controls below
-
     void BuildHeader();
     OpenTestDialog& OpenDialog();
     void BuildPages();
@@ -123,7 +121,6 @@ class TForm1 : public QWidget {
     void LayOut();
 
     platform::LinkOpener& links_;
-    const std::string firstArgument_;
     MainFormHooks* hooks_;
     TForm2* about_ = nullptr;
     TForm3* wrong_ = nullptr;
