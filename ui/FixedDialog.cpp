@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FixedDialog.h"
 
+#include <QScreen>
+
 #include "ui/DialogPlacement.h"
 #include "ui/FixedFrameHints.h"
 
@@ -31,6 +33,8 @@ void FixedDialog::ShowModal(const QWidget& owner) {
         CentreOn(*this, owner);
         placed_ = true;
     }
+    // Also where it was left: the screen may have changed since.
+    if (const QScreen* on = owner.screen()) KeepWithin(*this, on->availableGeometry());
     exec();
 }
 

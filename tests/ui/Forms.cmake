@@ -94,3 +94,15 @@ foreach(factor 1 1.25 1.5 1.75 2)
     set_tests_properties(ui.Scale.${factor} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
 endforeach()
+
+# The dialogs on a screen that a scale factor makes smaller than they are.
+add_executable(vorpex_small_screen_tests
+    MainWindowFixture.cpp
+    SmallScreenTest.cpp)
+target_link_libraries(vorpex_small_screen_tests PRIVATE vorpex_ui vorpex_test_support_qt
+    Qt6::Test vorpex_gtest_main)
+foreach(factor 1 3)
+    add_test(NAME ui.SmallScreen.${factor} COMMAND vorpex_small_screen_tests)
+    set_tests_properties(ui.SmallScreen.${factor} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/small-screen.json;QT_SCALE_FACTOR=${factor}")
+endforeach()
