@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "authoring/GiftFormat.h"
-
-#include <array>
 #include <memory>
 #include <optional>
 
+#include "authoring/GiftFormat.h"
+#include "authoring/GiftText.h"
 #include "authoring/HtmlText.h"
 #include "authoring/TextLines.h"
 
@@ -12,33 +11,8 @@ namespace vorpex::authoring {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-constexpr bool IsSpecialChar(char c) {
-    return c == '~' || c == '=' || c == '#' || c == '{' || c == '}' || c == ':' || c == '\\';
-}
-
-// What a text may need written otherwise: 1 the format's own characters, 2 markup's.
-constexpr std::array<unsigned char, 256> kKinds = [] {
-    std::array<unsigned char, 256> kinds{};
-    for (unsigned c = 0; c < 256; ++c) {
-        const auto ch = static_cast<char>(c);
-        kinds[c] = IsSpecialChar(ch) ? 1 : ch == '&' || ch == '<' || ch == '>' ? 2 : 0;
-    }
-    return kinds;
-}();
-
-bool IsSpecial(char c) {
-    return kKinds[static_cast<unsigned char>(c)] == 1;
-}
+using gift::IsSpecial;
+using gift::Trim;
 
 // The first place from `from` where `what` stands unescaped; each backslash escapes the
 // byte after it.
@@ -87,28 +61,6 @@ std::string Unescape(std::string_view s) {
     }
     out.append(s, run, s.size() - run);
     return std::string(Trim(out));
-}
-
-// Appends a text with the format's escapes, and, for a plain text among markup, the
-// markup's own.
-void AppendEscaped(std::string& out, std::string_view s, bool asHtml) {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const unsigned char kind = kKinds[static_cast<unsigned char>(c)];
-        if (kind == 0) continue;
-        if (kind == 1) {
-            out.append(s, run, i - run);
-            out += '\\';
-            out += c;
-            run = i + 1;
-        } else if (asHtml) {
-            out.append(s, run, i - run);
-            out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
-            run = i + 1;
-        }
-    }
-    out.append(s, run, s.size() - run);
 }
 
 enum class TextFormat { Moodle, Html, Plain, Markdown };
@@ -315,74 +267,6 @@ std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) 
     std::vector<Question> questions;
     ReadGift(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
     return questions;
-}
-
-namespace {
-
-class GiftWriter : public TextWriter {
-  public:
-    explicit GiftWriter(std::vector<Note>& notes) : TextWriter(notes) {}
-
-    void Add(const Question& q) override {
-        if (q.answers.size() < 2) {
-            return Skip(q.line,
-                        "один ответ: Moodle прочтёт его как вопрос с коротким ответом, "
-                        "пропущен");
-        }
-        if (Trim(q.textIsHtml ? HtmlToPlain(q.text) : q.text).empty()) {
-            return Skip(q.line,
-                        "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
-                        "пропущен");
-        }
-        const std::size_t start = out_.size();
-        const bool html = q.textIsHtml || q.answersAreHtml;
-        bool spaces = false, empty = false;
-        const auto text = [&](const std::string& s, bool isHtml) {
-            const std::string_view trimmed = Trim(s);
-            spaces = spaces || trimmed.size() != s.size();
-            empty = empty || trimmed.empty();
-            AppendEscaped(out_, trimmed, html && !isHtml);
-            return trimmed;
-        };
-        if (start != 0) out_ += '\n';
-        if (html) out_ += "[html]";
-        const std::string_view question = Trim(q.text);
-        // Written bare, these would be a comment or a format to Moodle.
-        if (!html && (question.starts_with("//") || question.starts_with("["))) out_ += "[plain]";
-        text(q.text, q.textIsHtml);
-        out_ += " {\n";
-        for (std::size_t i = 0; i < q.answers.size(); ++i) {
-            out_ += i == q.right ? "\t=" : "\t~";
-            // Moodle reads a weight or a format at an answer's start.
-            const std::string_view answer = Trim(q.answers[i]);
-            if (answer.starts_with("%") || answer.starts_with("[")) {
-                out_ += html ? "[html]" : "[plain]";
-            }
-            text(q.answers[i], q.answersAreHtml);
-            out_ += '\n';
-        }
-        out_ += "}\n";
-        if (empty) {
-            out_.resize(start);
-            return Skip(q.line, "пустой ответ: Moodle его не примет, вопрос пропущен");
-        }
-        if (spaces) {
-            notes_.push_back(
-                {q.line, "пробелы в начале и в конце текстов GIFT не хранит: опущены"});
-        }
-    }
-
-  private:
-};
-
-}  // namespace
-
-std::unique_ptr<QuestionWriter> MakeGiftWriter(std::vector<Note>& notes) {
-    return std::make_unique<GiftWriter>(notes);
-}
-
-std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {
-    return WriteEach<GiftWriter>(questions, notes);
 }
 
 }  // namespace vorpex::authoring
