@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 
 #include "ui/WindowFrame.h"
@@ -17,18 +18,37 @@ namespace {
 // many tries the window keeps what it was given.
 constexpr int kMaxAttempts = 8;
 
+// The largest side a window is given, in screen pixels, on a desktop smaller than that:
+// far beyond a real window, yet one the window system can draw (64 MiB to draw into).
+constexpr int kLargestSide = 4096;
+
 }  // namespace
 
 OuterGeometry::OuterGeometry(QWidget& window, QSize minimumOuter)
     : window_(window), minimumOuter_(minimumOuter) {
     window_.installEventFilter(this);
-    window_.setMinimumSize(Minimum());
+    Constrain();
 }
 
 QSize OuterGeometry::Minimum() const {
     // A screen smaller than the minimum (a high scale factor on a small screen) holds the
     // window to what it has, so that all of it can be reached.
     return minimumOuter_.boundedTo(window_.screen()->availableGeometry().size());
+}
+
+QSize OuterGeometry::Largest() const {
+    // A size from a larger desktop comes back as it was; only one no window could have
+    // (2147483647) is held, before it asks for gigabytes of backing store.
+    const QScreen& screen = *window_.screen();
+    const int side = qCeil(kLargestSide / screen.devicePixelRatio());
+    return (screen.virtualSize() + frame_).expandedTo(QSize(side, side));
+}
+
+void OuterGeometry::Constrain() {
+    window_.setMinimumSize((Minimum() - frame_).expandedTo(QSize(0, 0)));
+    // Windows, told of no maximum, holds a window to about the desktop with a frame, while
+    // it is created and on every resize.
+    window_.setMaximumSize(Largest() - frame_);
 }
 
 QPoint OuterGeometry::CentredOn(const QRect& desktop, QSize outer) {
@@ -49,11 +69,8 @@ QSize OuterGeometry::OuterSize() const {
 }
 
 void OuterGeometry::SetOuterSize(QSize outer) {
-    // No window is larger than the desktop it lives on; a stored size beyond that would
-    // leave nothing that can be drawn.
-    const QSize largest = window_.screen()->virtualSize() + frame_;
     const QSize minimum = Minimum();
-    QSize bounded = outer.expandedTo(minimum).boundedTo(largest.expandedTo(minimum));
+    QSize bounded = outer.expandedTo(minimum).boundedTo(Largest());
     if (minimum.width() < minimumOuter_.width()) bounded.setWidth(minimum.width());
     if (minimum.height() < minimumOuter_.height()) bounded.setHeight(minimum.height());
     const bool onScreen = window_.isVisible() && IsNormal() && !wanted_.isValid();
@@ -73,7 +90,7 @@ void OuterGeometry::Resize(QSize client) {
 void OuterGeometry::SetFrame(QSize frame) {
     if (frame == frame_) return;
     frame_ = frame;
-    window_.setMinimumSize((Minimum() - frame).expandedTo(QSize(0, 0)));
+    Constrain();
 }
 
 void OuterGeometry::Watch() {

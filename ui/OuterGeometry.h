@@ -24,7 +24,8 @@ class OuterGeometry : public QObject {
 
     // For a maximised or minimised window, the size it comes back to.
     QSize OuterSize() const;
-    // Never below the minimum, nor beyond the desktop; on a screen smaller than the
+    // Never below the minimum, nor beyond the largest size a window is given (the desktop
+    // with its frame, at least 4096 screen pixels a side); on a screen smaller than the
     // minimum, the screen's available size where it is smaller.
     void SetOuterSize(QSize outer);
 
@@ -37,6 +38,8 @@ class OuterGeometry : public QObject {
 
   private:
     QSize Minimum() const;
+    QSize Largest() const;
+    void Constrain();
     void Watch();
     void Follow();
     bool IsNormal() const;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "tests/app/StartupFixture.h"
 #include "ui/OuterGeometry.h"
@@ -46,6 +47,13 @@ TEST_P(BareDisplayPlacementTest, TheWindowHasTheStoredSizeCentred) {
         << ::testing::PrintToString(form->frameGeometry()) << " for "
         << ::testing::PrintToString(expected);
     EXPECT_EQ(form->OuterSize(), GetParam().outer);
+
+    // A close stores the size the window has, as it was stored.
+    ASSERT_TRUE(form->close());
+    if (!form->IsMaximised()) {
+        EXPECT_EQ(Stored("Width"), std::to_string(GetParam().outer.width()));
+        EXPECT_EQ(Stored("Height"), std::to_string(GetParam().outer.height()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BareCase{"Design", "", {552, 475}},
         BareCase{"ScreenSized", "\"Width\"=\"1280\"\n\"Height\"=\"1024\"", {1280, 1024}},
-        BareCase{"BeyondTheScreen", "\"Width\"=\"1300\"\n\"Height\"=\"1100\"", {1280, 1024}},
+        // Larger than the screen and still as stored, held at the screen's top-left.
+        BareCase{"BeyondTheScreen", "\"Width\"=\"1300\"\n\"Height\"=\"1100\"", {1300, 1100}},
         // Nothing maximises it: the window keeps the size it comes back to.
         BareCase{
             "Maximised", "\"Width\"=\"700\"\n\"Height\"=\"600\"\n\"winmax\"=\"1\"", {700, 600}}),

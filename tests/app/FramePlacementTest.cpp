@@ -120,6 +120,18 @@ TEST_F(FramePlacementTest, AStartThroughTheOpenDialogOpensAtTheDesignSizeCentred
     }
 }
 
+// Openbox (and IceWM) let a window be larger than the screen; the title bar stays on it.
+TEST_F(FramePlacementTest, AStoredSizeBeyondTheScreenComesBackAtItsTopLeftAndIsStoredAgain) {
+    WriteDefaultTest();
+    WriteSettings("\"Width\"=\"1300\"\n\"Height\"=\"1100\"\n\"winmax\"=\"0\"");
+    StartAndShow();
+    EXPECT_TRUE(OuterBecomes({1300, 1100})) << Outer().width() << 'x' << Outer().height();
+    const QPoint topLeft = form->screen()->availableGeometry().topLeft();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer().topLeft() == topLeft; }, kSettle))
+        << Outer().x() << ',' << Outer().y();
+    CloseAndExpectStored("1300", "1100");
+}
+
 // Run with QT_SCALE_FACTOR=3 on the lane's 1280x1024 screen: 426x341 logical pixels, less
 // than the window's minimum, which then gives way to the screen.
 using ScaledScreenTest = FramePlacementTest;

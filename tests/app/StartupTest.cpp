@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/MainWindowStartup.h"
 #include "platform/files/NativePath.h"
@@ -220,16 +223,41 @@ TEST_F(StartupTest, AStoredSizeBelowTheMinimumOpensAtTheMinimum) {
     }
 }
 
-TEST_F(StartupTest, AStoredSizeBeyondTheDesktopIsCutToIt) {
-    WriteSettings("\"Width\"=\"2147483647\"\n\"Height\"=\"$7FFFFFFF\"");
+// Beyond the desktop comes back as stored; only a size no window could have is held to
+// the largest one: the desktop with its frame, or 4096 screen pixels a side where that is
+// more.
+TEST_F(StartupTest, AStoredSizeBeyondTheDesktopComesBackAndAnAbsurdOneIsHeld) {
     WriteDefaultTest();
     Start();
-    form->show();
-    const QSize desktop = form->screen()->virtualSize();
-    const QSize frame = form->frameGeometry().size() - form->geometry().size();
-    EXPECT_LE(form->OuterSize().width(), desktop.width() + frame.width());
-    EXPECT_LE(form->OuterSize().height(), desktop.height() + frame.height());
-    EXPECT_FALSE(form->grab().isNull());
+    const QScreen& screen = *form->screen();
+    const int largest = qCeil(4096 / screen.devicePixelRatio());
+    const QSize desktop = screen.virtualSize();
+    ASSERT_LT(desktop.width() + 1, largest) << "a desktop this large leaves nothing to check";
+    ASSERT_LT(desktop.height() + 1, largest);
+    form.reset();
+
+    const auto sized = [](int width, int height) {
+        return "\"Width\"=\"" + std::to_string(width) + "\"\n\"Height\"=\"" +
+               std::to_string(height) + '"';
+    };
+    const std::pair<std::string, QSize> cases[] = {
+        {sized(1300, 1100), {1300, 1100}},
+        {sized(desktop.width() + 1, desktop.height() + 1),
+         {desktop.width() + 1, desktop.height() + 1}},
+        {"\"Width\"=\"2147483647\"\n\"Height\"=\"$7FFFFFFF\"", {largest, largest}},
+    };
+    for (const auto& [values, outer] : cases) {
+        SCOPED_TRACE(values);
+        WriteSettings(values);
+        Start();
+        form->show();
+        EXPECT_EQ(form->OuterSize(), outer);
+        EXPECT_FALSE(form->grab().isNull());
+        ASSERT_TRUE(form->close());
+        EXPECT_EQ(Stored("Width"), std::to_string(outer.width()));
+        EXPECT_EQ(Stored("Height"), std::to_string(outer.height()));
+        form.reset();
+    }
 }
 
 TEST_F(StartupTest, AnEndingSessionStoresNothing) {

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NativeFrameTest,
                                            OuterCase{"Stored", {708, 587}, {}},
                                            // The lane's screen; it may reach under a task bar.
                                            OuterCase{"ScreenSized", {1280, 1024}, {}},
+                                           // Beyond it, held at the work area's top-left.
+                                           OuterCase{"BeyondTheScreen", {1300, 1100}, {}},
                                            OuterCase{"ResizedOnScreen", {552, 475}, {700, 600}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

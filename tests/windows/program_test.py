@@ -19,6 +19,8 @@ CASES = {
     "Stored708x587": (("708", "587", "0"), (708, 587)),
     # The lane's screen; the window may reach under a task bar as any window that size.
     "ScreenSized": (("1280", "1024", "0"), (1280, 1024)),
+    # Beyond it, as stored, at the work area's top-left.
+    "BeyondTheScreen": (("1300", "1100", "0"), (1300, 1100)),
 }
 
 
