@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
-#include "engine/text/Utf8Sequence.h"
+#include "authoring/Utf8Prefix.h"
 
 namespace vorpex::authoring {
 
@@ -14,43 +13,6 @@ namespace {
 
 // Questions whose text is looked at for the code page.
 constexpr std::int32_t kQuestionsLooked = 64;
-
-struct Utf8Prefix {
-    std::size_t broken;  // the first byte that breaks the rules; the size when none does
-    bool multiByte;      // a multi-byte character stands before it
-};
-
-Utf8Prefix FirstBrokenUtf8(std::string_view bytes) {
-    Utf8Prefix prefix{bytes.size(), false};
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    for (std::size_t at = 0; at < n;) {
-        if (at + 8 <= n) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p + at, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                at += 8;
-                continue;
-            }
-        }
-        if (p[at] < 0x80) {
-            ++at;
-            continue;
-        }
-        const Utf8Lead rule = Utf8LeadRule(p[at]);
-        bool ok = rule.length > 1 && at + rule.length <= n && p[at + 1] >= rule.low &&
-                  p[at + 1] <= rule.high;
-        for (std::size_t k = 2; ok && k < rule.length; ++k)
-            ok = p[at + k] >= 0x80 && p[at + k] <= 0xBF;
-        if (!ok) {
-            prefix.broken = at;
-            return prefix;
-        }
-        prefix.multiByte = true;
-        at += rule.length;
-    }
-    return prefix;
-}
 
 bool IsWholeUtf8WithLetters(std::string_view line) {
     const Utf8Prefix prefix = FirstBrokenUtf8(line);
@@ -111,50 +73,46 @@ bool StartsAsUtf16(const TestText& text) {
            (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"));
 }
 
-std::vector<LineFinding> EncodingFindings(const TestText& text) {
-    std::vector<LineFinding> found;
-    if (text.Encoding() != TextEncoding::Windows1251 || text.LineCount() == 0) return found;
+EncodingFacts EncodingFindings(const TestText& text) {
+    EncodingFacts facts;
+    facts.mixedFrom = text.LineCount();
+    std::vector<LineFinding>& found = facts.findings;
+    if (text.Encoding() != TextEncoding::Windows1251 || text.LineCount() == 0) return facts;
     if (StartsAsUtf16(text)) {
         found.push_back({0, std::string("файл в UTF-16 (метка ") +
                                 (text.Bytes()[0] == '\xFF' ? "FF FE" : "FE FF") +
                                 "): программа читает тесты только в Windows-1251 и UTF-8, "
                                 "сохраните его в UTF-8"});
-        return found;
+        return facts;
     }
     const Utf8Prefix prefix = FirstBrokenUtf8(text.Bytes());
-    std::size_t brokenLine = text.LineCount();
-    if (prefix.multiByte && prefix.broken < text.Bytes().size()) {
-        brokenLine = LineOf(text, prefix.broken);
-        found.push_back({brokenLine,
-                         "байт не по правилам UTF-8, а до него текст в UTF-8: из-за этого байта "
-                         "весь файл читается как Windows-1251, и буквы в нём будут искажены"});
+    if (prefix.broken < text.Bytes().size()) {
+        const std::size_t brokenLine = LineOf(text, prefix.broken);
+        if (prefix.multiByte) {
+            found.push_back({brokenLine,
+                             "байт не по правилам UTF-8, а до него текст в UTF-8: из-за этого "
+                             "байта весь файл читается как Windows-1251, и буквы в нём будут "
+                             "искажены"});
+        } else {
+            facts.mixedFrom = brokenLine;
+        }
     }
-    bool utf8Told = brokenLine != text.LineCount();
-    bool codePageTold = false;
     for (std::int32_t k = 0; k <= text.BlankCount() && k < kQuestionsLooked; ++k) {
         const std::size_t j = text.QuestionTextLine(k);
         if (j >= text.LineCount()) break;
         const std::string_view line = text.Line(j);
-        LineFinding finding{j, {}};
-        if (!utf8Told && IsWholeUtf8WithLetters(line)) {
-            utf8Told = true;
-            finding.message =
-                "строка в UTF-8, а файл читается как Windows-1251 (в нём есть байты не по правилам "
-                "UTF-8): её буквы будут искажены";
-        } else if (!codePageTold && !IsWholeUtf8WithLetters(line) &&
-                   LooksLikeAnotherCodePage(line)) {
-            codePageTold = true;
-            finding.message =
-                "текст вопроса, видимо, не в Windows-1251, а в другой кодировке (KOI8-R, DOS 866, "
-                "ISO 8859-5): буквы будут искажены, сохраните тест в Windows-1251 или UTF-8";
+        if (!IsWholeUtf8WithLetters(line) && LooksLikeAnotherCodePage(line)) {
+            found.push_back(
+                {j,
+                 "текст вопроса, видимо, не в Windows-1251, а в другой кодировке (KOI8-R, DOS "
+                 "866, ISO 8859-5): буквы будут искажены, сохраните тест в Windows-1251 или "
+                 "UTF-8"});
+            break;
         }
-        if (finding.message.empty()) continue;
-        found.push_back(std::move(finding));
-        if (utf8Told && codePageTold) break;
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const LineFinding& a, const LineFinding& b) { return a.index < b.index; });
-    return found;
+    return facts;
 }
 
 }  // namespace vorpex::authoring

@@ -14,11 +14,18 @@ struct LineFinding {
     std::string message;
 };
 
-// What the encoding a test was read in will do to it, each at the line that shows it, in
-// line order: a file in UTF-16, a UTF-8 text broken by one byte and so read as
-// Windows-1251, UTF-8 lines in a Windows-1251 file, question lines in another Cyrillic code
-// page. Only the first questions are looked at for the last two: it is the file's trait.
-std::vector<LineFinding> EncodingFindings(const TestText& text);
+struct EncodingFacts {
+    // In line order: a file in UTF-16, a UTF-8 text broken by one byte and so read as
+    // Windows-1251, question lines in another Cyrillic code page. Only the first questions
+    // are looked at for the last: it is the file's trait.
+    std::vector<LineFinding> findings;
+    // The line of the first byte that is not UTF-8 in a Windows-1251 text with no UTF-8
+    // before it, from which lines in UTF-8 are mixed in; the line count when none can be.
+    std::size_t mixedFrom = 0;
+};
+
+// What the encoding a test was read in will do to it, each at the line that shows it.
+EncodingFacts EncodingFindings(const TestText& text);
 
 // Whether the text begins with a UTF-16 byte-order mark: its NUL bytes are no finding then.
 bool StartsAsUtf16(const TestText& text);

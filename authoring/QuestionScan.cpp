@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "authoring/CheckBlockScan.h"
 #include "authoring/StrayMark.h"
 #include "engine/text/LineMasks.h"
@@ -26,6 +30,20 @@ std::size_t Popcount(std::uint64_t bits) {
 
 std::uint64_t Below(unsigned bit) {
     return (std::uint64_t{1} << bit) - 1;
+}
+
+// a + b + carry, the carry out left in carry (0 or 1).
+inline std::uint64_t AddWithCarry(std::uint64_t a, std::uint64_t b, std::uint64_t& carry) {
+#if defined(__x86_64__)
+    unsigned long long total = 0;
+    carry = _addcarry_u64(static_cast<unsigned char>(carry), a, b, &total);
+    return total;
+#else
+    const std::uint64_t sum = a + b;
+    const std::uint64_t total = sum + carry;
+    carry = static_cast<std::uint64_t>(sum < a) | static_cast<std::uint64_t>(total < sum);
+    return total;
+#endif
 }
 
 // A line at least this long has this many blocks in a row with no break in them.
@@ -68,6 +86,13 @@ struct Pass {
     bool textMarked = false;
     bool look = false;
     bool open = false;
+    // Lines that may be UTF-8 in a Windows-1251 file. Bit 0: whether the byte before the
+    // block opens a UTF-8 sequence; whether the open line so far has a bad pair, a good one.
+    std::uint64_t leadBefore = 0;
+    std::uint64_t lineBad = 0;
+    std::uint64_t lineGood = 0;
+    bool sawBad = false;      // before the first bad pair, a file may be UTF-8: nothing is kept
+    bool otherSince = false;  // a line with a bad pair since the last candidate kept
 
     void More() {
         const TextSoFar now = MoreOf(*more, size);
@@ -131,6 +156,7 @@ struct Pass {
         const std::uint64_t unusual = m.rare | (ends64 & (m.blank << 1 | blankBefore)) |
                                       (loneLf & m.cr >> 1) | (loneLfBefore & m.cr);
         noBreaks = breaks != 0 ? 0 : noBreaks + 1;
+        Utf8Lines(m, ends64);
         if ((blankEnds | unusual) == 0 && noBreaks < kLongRun) {
             ends += Popcount(ends64);
             marks += Popcount(marked);
@@ -143,6 +169,91 @@ struct Pass {
         plusBefore = m.plus >> 63;
         blankBefore = m.blank >> 63;
         loneLfBefore = loneLf >> 63;
+    }
+
+    // A byte from 0xC0 up opens a UTF-8 sequence and must be followed by one from 0x80 to
+    // 0xBF: a line where it is not (a bad pair) is no UTF-8, and a line with a byte from
+    // 0xC0 up and no bad pair has a good one. Each line end learns whether its line has either by
+    // carrying each up to the next end; the good ones only where a continuation byte is,
+    // which most Windows-1251 text has none of.
+    void Utf8Lines(const CheckMasks& m, std::uint64_t ends64) {
+        const std::uint64_t afterLead = m.lead << 1 | leadBefore;
+        leadBefore = m.lead >> 63;
+        const std::uint64_t bad = afterLead & ~m.continuation;
+        const std::uint64_t open = ~ends64;
+        // A bad pair before a break is that line's: it carries nothing on.
+        const std::uint64_t badLines = AddWithCarry(open, bad & open, lineBad) | bad;
+        if ((m.continuation | lineGood) != 0) [[unlikely]] {
+            GoodPairs(afterLead & m.continuation, bad, badLines & ends64, ends64);
+        } else if (bad != 0) {
+            BadPairs(bad, ends64);
+        }
+    }
+
+    // The line of a bad pair ends before any candidate after it.
+    void BadPairs(std::uint64_t bad, std::uint64_t ends64) {
+        if (!sawBad) FirstBad(bad, ends64);
+        otherSince = true;
+    }
+
+    [[gnu::noinline]] void GoodPairs(std::uint64_t good, std::uint64_t bad, std::uint64_t badEnds,
+                                     std::uint64_t ends64) {
+        const std::uint64_t maybe = AddWithCarry(~ends64, good, lineGood) & ends64 & ~badEnds;
+        if (maybe != 0 && (sawBad || bad != 0)) {
+            Utf8Candidates(maybe, bad, badEnds, ends64);
+        } else if (bad != 0) {
+            BadPairs(bad, ends64);
+        }
+    }
+
+    void FirstBad(std::uint64_t bad, std::uint64_t ends64) {
+        sawBad = true;
+        out->utf8From =
+            lines + Popcount(ends64 & Below(static_cast<unsigned>(std::countr_zero(bad))));
+    }
+
+    void KeepCandidate(std::size_t line) {
+        if (out->utf8CandidatesFrom != kNoLine) return;
+        std::vector<Utf8Candidate>& list = out->utf8Candidates;
+        if (list.size() < kept) {
+            list.push_back({line, otherSince});
+            otherSince = false;
+        } else {
+            out->utf8CandidatesFrom = list.empty() ? out->utf8From : list.back().line + 1;
+        }
+    }
+
+    // The ends of lines that may be UTF-8, in a block where they are kept.
+    void Utf8Candidates(std::uint64_t maybe, std::uint64_t bad, std::uint64_t badEnds,
+                        std::uint64_t ends64) {
+        // Lines that end before the file's first bad pair are the checker's.
+        const unsigned firstBad = sawBad ? 0 : static_cast<unsigned>(std::countr_zero(bad));
+        if (!sawBad) FirstBad(bad, ends64);
+        std::uint64_t passed = 0;  // the ends told of
+        for (; maybe != 0; maybe &= maybe - 1) {
+            const auto end = static_cast<unsigned>(std::countr_zero(maybe));
+            if (end < firstBad) continue;
+            otherSince = otherSince || (badEnds & Below(end) & ~passed) != 0;
+            KeepCandidate(lines + Popcount(ends64 & Below(end)));
+            passed = Below(end) | std::uint64_t{1} << end;
+        }
+        // Later lines with a bad pair, ended here or not.
+        otherSince = otherSince || ((badEnds | bad) & ~passed) != 0;
+    }
+
+    // The last line, when no break ends it; its lead byte at the very end continues into
+    // nothing.
+    void FinishUtf8() {
+        const bool bad = lineBad != 0 || leadBefore != 0;
+        if (bad && !sawBad) {
+            sawBad = true;
+            out->utf8From = lines;
+        }
+        if (bad) {
+            otherSince = true;
+        } else if (lineGood != 0 && sawBad) {
+            KeepCandidate(lines);
+        }
     }
 
     // A line of a list, once; past what the list keeps, where the checker is to go on.
@@ -202,6 +313,7 @@ struct Pass {
             ++ends;
             if (text[size - 1] == kAnswerMark) ++marks;
             if (IsBlank(text[size - 1]) && BlankEndWorthALook({text, size})) look = true;
+            FinishUtf8();
         }
         Close(false, size);
     }
@@ -261,9 +373,15 @@ ScanBlocksFn ChooseScanBlocks(bool cp1251) {
 
 namespace {
 
-QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits, std::size_t kept) {
+// afterCut: the bytes after a cut, whose lines are all to be told whether they may be UTF-8.
+QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits, std::size_t kept,
+                  bool afterCut = false) {
     QuestionScan scan;
     pass.out = &scan;
+    if (afterCut) {
+        pass.sawBad = true;
+        scan.utf8From = 0;
+    }
     pass.kept = kept;
     pass.lookRoom = kept;
     pass.maxAnswers = static_cast<std::size_t>(limits.answers);
@@ -273,6 +391,7 @@ QuestionScan Scan(Pass pass, bool cp1251, const QuestionLimits& limits, std::siz
     ChooseScanBlocks(cp1251)(pass);
     pass.Finish();
     scan.lineEnds = pass.lines;
+    scan.otherAfterUtf8 = pass.otherSince;
     return scan;
 }
 
@@ -283,6 +402,26 @@ void AppendFrom(std::vector<std::size_t>& to, std::size_t& toFrom,
     to.reserve(to.size() + from.size());
     for (const std::size_t line : from) to.push_back(line + offset);
     if (fromFrom != kNoLine) toFrom = fromFrom + offset;
+}
+
+// The lines that may be UTF-8 after a cut, whose scan keeps them all, joined to those before.
+void AppendUtf8(QuestionScan& before, const QuestionScan& after, std::size_t offset) {
+    if (before.utf8CandidatesFrom != kNoLine) return;
+    const bool otherBefore = before.utf8From != kNoLine && before.otherAfterUtf8;
+    if (before.utf8From == kNoLine) before.utf8From = offset;  // the lines before are no list's
+    std::vector<Utf8Candidate>& list = before.utf8Candidates;
+    const std::size_t first = list.size();
+    for (const Utf8Candidate& c : after.utf8Candidates)
+        list.push_back({c.line + offset, c.afterOther});
+    if (list.size() != first) list[first].afterOther = list[first].afterOther || otherBefore;
+    if (after.utf8CandidatesFrom != kNoLine) {
+        // With nothing of it kept, a line not UTF-8 before the cut is told only by going on
+        // from the last line kept before it.
+        before.utf8CandidatesFrom = list.size() != first ? after.utf8CandidatesFrom + offset
+                                    : first != 0         ? list.back().line + 1
+                                                         : before.utf8From;
+    }
+    before.otherAfterUtf8 = after.otherAfterUtf8 || (after.utf8Candidates.empty() && otherBefore);
 }
 
 }  // namespace
@@ -314,7 +453,7 @@ std::size_t CutAfter(std::string_view text, std::size_t from) {
 QuestionScan ScanQuestionsFromCut(std::string_view rest, bool cp1251, const QuestionLimits& limits,
                                   std::size_t kept) {
     return Scan({rest.data(), rest.size(), true, nullptr, nullptr, 0, 0, 0, 0}, cp1251, limits,
-                kept);
+                kept, true);
 }
 
 void Append(QuestionScan& before, const QuestionScan& after) {
@@ -325,6 +464,7 @@ void Append(QuestionScan& before, const QuestionScan& after) {
     AppendFrom(before.undefinedByteLines, before.undefinedFrom, after.undefinedByteLines,
                after.undefinedFrom, offset);
     AppendFrom(before.lfCrLines, before.lfCrFrom, after.lfCrLines, after.lfCrFrom, offset);
+    AppendUtf8(before, after, offset);
     before.lineEnds += after.lineEnds;
 }
 

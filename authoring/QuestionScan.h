@@ -21,6 +21,14 @@ inline constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 // whatever the test: past that, the checker reads the rest of the test itself.
 inline constexpr std::size_t kKeptLines = std::size_t{1} << 20;
 
+// A line that may be UTF-8 in a Windows-1251 file: it has bytes from 0x80 up, and none of
+// them breaks the rules of UTF-8 with the byte before it. afterOther: a line with a byte that
+// does stands between it and the one before in the list (or the list's start).
+struct Utf8Candidate {
+    std::size_t line;
+    bool afterOther;
+};
+
 struct QuestionScan {
     // The text lines of the questions to read closely, in order. A question is sound when
     // its text is there and starts with neither space nor tab, it has answers and exactly
@@ -38,7 +46,13 @@ struct QuestionScan {
     // The line of each LF that is followed by a CR and is not part of a CR LF.
     std::vector<std::size_t> lfCrLines;
     std::size_t lfCrFrom = kNoLine;
-    std::size_t lineEnds = 0;  // the breaks in the bytes scanned
+    // The lines that may be UTF-8, each line from utf8From on that may be: a Windows-1251
+    // file's lines before its first byte that breaks those rules are left to the checker.
+    std::vector<Utf8Candidate> utf8Candidates;
+    std::size_t utf8From = kNoLine;            // none: no such byte was found
+    std::size_t utf8CandidatesFrom = kNoLine;  // when full: the line to go on from
+    bool otherAfterUtf8 = false;               // a line not UTF-8 after the list's last
+    std::size_t lineEnds = 0;                  // the breaks in the bytes scanned
 };
 
 QuestionScan ScanQuestions(const TestText& text, const QuestionLimits& limits = kAnswersListLimits,

@@ -80,6 +80,8 @@ std::optional<QuestionScan> QuestionScanThread::Take(const TestText& text) {
     if (text.Encoding() != TextEncoding::Windows1251) {
         scan.undefinedByteLines.clear();
         scan.undefinedFrom = kNoLine;
+        scan.utf8Candidates.clear();
+        scan.utf8From = scan.utf8CandidatesFrom = kNoLine;
     }
     return scan;
 }

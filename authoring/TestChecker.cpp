@@ -11,6 +11,7 @@
 #include "authoring/EncodingFindings.h"
 #include "authoring/QuestionScan.h"
 #include "authoring/StrayMark.h"
+#include "authoring/Utf8LineRuns.h"
 #include "engine/run/AnswerMark.h"
 #include "engine/run/QuestionLimits.h"
 #include "engine/text/Cp1251Text.h"
@@ -87,7 +88,10 @@ class Checker {
         summary_.encoding = text_.Encoding();
         summary_.questions = static_cast<std::size_t>(text_.BlankCount()) + 1;
         SetUpLineFinds(scan);
-        encodingFinds_ = EncodingFindings(text_);
+        EncodingFacts encoding = EncodingFindings(text_);
+        encodingFinds_ = std::move(encoding.findings);
+        mixedFrom_ = encoding.mixedFrom;
+        utf8Runs_.emplace(text_, mixedFrom_, scan);
         if (StartsAsUtf16(text_)) {
             // Its bytes read one by one are no test: nothing else in them is worth telling.
             TellLineFindsBefore(kNoLine);
@@ -198,24 +202,42 @@ class Checker {
     // Tells the findings of single lines before line `index`, in line order.
     void TellLineFindsBefore(std::size_t index) {
         for (;;) {
-            if (nextEncodingFind_ < encodingFinds_.size() &&
-                encodingFinds_[nextEncodingFind_].index < index) {
-                LineFinding& f = encodingFinds_[nextEncodingFind_++];
-                Tell(f.index, std::move(f.message));
-                continue;
-            }
-            int first = -1;
+            enum { kNone, kEncoding, kRun, kKind } source = kNone;
+            int kind = 0;
             std::size_t line = index;
+            if (nextEncodingFind_ < encodingFinds_.size() &&
+                encodingFinds_[nextEncodingFind_].index < line) {
+                source = kEncoding;
+                line = encodingFinds_[nextEncodingFind_].index;
+            }
+            const std::optional<Utf8Run>& run = utf8Runs_->Head();
+            if (run && run->first < line) {
+                source = kRun;
+                line = run->first;
+            }
             for (int k = 0; k < kKinds; ++k) {
                 const std::optional<std::size_t> head = Head(static_cast<Kind>(k));
                 if (head && *head < line) {
-                    first = k;
+                    source = kKind;
+                    kind = k;
                     line = *head;
                 }
             }
-            if (first < 0) return;
-            finds_[first].head.reset();
-            Tell(line, finds_[first].message);
+            switch (source) {
+                case kNone:
+                    return;
+                case kEncoding:
+                    Tell(line, std::move(encodingFinds_[nextEncodingFind_++].message));
+                    break;
+                case kRun:
+                    Tell(line, Utf8RunMessage(*run, mixedFrom_));
+                    utf8Runs_->Pop();
+                    break;
+                case kKind:
+                    finds_[kind].head.reset();
+                    Tell(line, finds_[kind].message);
+                    break;
+            }
         }
     }
 
@@ -414,6 +436,8 @@ class Checker {
     LineFinds finds_[kKinds];
     std::vector<LineFinding> encodingFinds_;
     std::size_t nextEncodingFind_ = 0;
+    std::size_t mixedFrom_ = 0;
+    std::optional<Utf8LineRuns> utf8Runs_;
     CheckSummary summary_;
 };
 

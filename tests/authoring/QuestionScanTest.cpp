@@ -21,13 +21,15 @@ namespace {
 
 bool operator==(const CheckMasks& a, const CheckMasks& b) {
     return a.cr == b.cr && a.lf == b.lf && a.plus == b.plus && a.blank == b.blank &&
-           a.rare == b.rare && a.undefined == b.undefined;
+           a.rare == b.rare && a.undefined == b.undefined && a.lead == b.lead &&
+           a.continuation == b.continuation;
 }
 
 template <bool kCp1251>
 void ExpectEveryScanAgrees(unsigned seed) {
     std::mt19937 rng(seed);
-    const char alphabet[] = {'\r', '\n', '+', ' ', '\t', '<', '&', '\x98', 'a', '\xE0', '\0'};
+    const char alphabet[] = {'\r',   '\n', '+',    ' ',  '\t',   '<',    '&',
+                             '\x98', 'a',  '\xE0', '\0', '\xBF', '\xC0', '\x7F'};
     std::string block(64, ' ');
     for (int round = 0; round < 20000; ++round) {
         for (char& c : block) c = alphabet[rng() % sizeof alphabet];
@@ -51,9 +53,38 @@ TEST(CheckBlockScan, EveryPathAgreesWithTheBytewiseScan) {
 // the undefined byte and UTF-8, now and then a long line, a NUL or the byte-order mark.
 std::string RandomText(std::mt19937& rng) {
     static const char* const pieces[] = {
-        "\r\n",     "\r\n",     "\r\n", "\n", "\r", "\n\r", "+",   "+",   "++",
-        " ",        "\t",       "+ ",   "a",  "bc", "Q?",   "<",   "<b>", "\x98",
-        "\xD0\x98", "\xD1\x8F", "\xE0", " +", "&",  "&&",   " \t",
+        "\r\n",
+        "\r\n",
+        "\r\n",
+        "\n",
+        "\r",
+        "\n\r",
+        "+",
+        "+",
+        "++",
+        " ",
+        "\t",
+        "+ ",
+        "a",
+        "bc",
+        "Q?",
+        "<",
+        "<b>",
+        "\x98",
+        "\xD0\x98",
+        "\xD1\x8F",
+        "\xE0",
+        " +",
+        "&",
+        "&&",
+        " \t",
+        // UTF-8 of three and four bytes, and what only looks like it
+        "\xE2\x80\x94",
+        "\xF0\x9F\x98\x80",
+        "\xC0\x80",
+        "\xED\xA0\x80",
+        "\xBF",
+        "\xD0",
     };
     std::string text;
     if (rng() % 8 == 0) text = "\xEF\xBB\xBF";
@@ -77,7 +108,13 @@ void ExpectSameReport(const CheckReport& plain, const CheckReport& fast) {
     EXPECT_EQ(fast.questions, plain.questions);
     EXPECT_EQ(fast.answers, plain.answers);
     EXPECT_EQ(fast.encoding, plain.encoding);
-    ASSERT_EQ(fast.findings.size(), plain.findings.size());
+    const auto told = [](const CheckReport& report) {
+        std::string lines;
+        for (const Finding& f : report.findings)
+            lines += std::to_string(f.line) + ": " + f.message + "\n";
+        return lines;
+    };
+    ASSERT_EQ(fast.findings.size(), plain.findings.size()) << told(plain) << "---\n" << told(fast);
     for (std::size_t i = 0; i < fast.findings.size(); ++i) {
         EXPECT_EQ(fast.findings[i].line, plain.findings[i].line) << i;
         EXPECT_EQ(fast.findings[i].message, plain.findings[i].message) << i;

@@ -35,8 +35,16 @@ void PrintTo(const OneFinding& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A Windows-1251 test of `questions` sound questions (four lines each).
+std::string Windows1251Questions(int questions) {
+    std::string test;
+    for (int k = 0; k < questions; ++k) test += W("Вопрос?\r\nда+\r\nнет\r\n\r\n");
+    return test;
+}
+
 std::vector<OneFinding> OneFindingCases() {
     const std::string ok = "Q\r\na\r\nb+\r\n\r\n";  // two lines of a sound question
+    const std::string utf8Question = "\xD0\x92\xD0\xBE\xD0\xBF\xD1\x80\xD0\xBE\xD1\x81?";
     return {
         {"NoAnswers", ok + "Alone\r\n\r\nR\r\nx+\r\ny", 5, "вопрос без ответов"},
         {"NoMark", ok + "R\r\nx\r\ny", 5, "ни один ответ не отмечен"},
@@ -78,6 +86,19 @@ std::vector<OneFinding> OneFindingCases() {
          "байт не по правилам UTF-8, а до него текст в UTF-8"},
         {"Utf8AmongWindows1251", W("Вопрос?\r\nда+\r\nнет\r\n\r\n") + "\xD0\x92?\r\nx+\r\ny", 5,
          "строка в UTF-8, а файл читается как Windows-1251"},
+        // Found wherever it is, in answers too, and a run of them told once.
+        {"Utf8DeepAmongWindows1251",
+         Windows1251Questions(64) + utf8Question + "\r\nx+\r\ny\r\n\r\n" + Windows1251Questions(5),
+         257,
+         "строка в UTF-8, а файл читается как Windows-1251 (в нём есть байты не по правилам "
+         "UTF-8, первые — в строке 1): её буквы"},
+        {"Utf8Answer",
+         Windows1251Questions(2) + W("Вопрос?\r\nда+\r\n") + "\xD0\xBD\xD0\xB5\xD1\x82", 11,
+         "строка в UTF-8, а файл читается как Windows-1251"},
+        {"Utf8Run",
+         Windows1251Questions(1) + utf8Question + "\r\n1+\r\n\xE2\x80\x94 2\r\n\r\n" +
+             Windows1251Questions(1),
+         5, "строки в UTF-8 с этой по 7, а файл читается как Windows-1251"},
         {"Koi8r",
          "\xF3\xCB\xCF\xCC\xD8\xCB\xCF \xC2\xD5\xC4\xC5\xD4 \xC4\xD7\xC1 \xD0\xCC\xC0\xD3 "
          "\xC4\xD7\xC1?\r\n4+\r\n5",
@@ -163,6 +184,12 @@ TEST(TestChecker, FindingsInLineOrderAndEachOnce) {
     std::vector<std::size_t> lines;
     for (const Finding& f : report.findings) lines.push_back(f.line);
     EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 5, 6, 7})) << report.findings.size();
+    // A UTF-8 "И" is 0x98 in Windows-1251, which the stray byte after it makes this file.
+    lines.clear();
+    for (const Finding& f : Check("Q\r\n\xD0\x98+\r\nb\r\n\r\nR\r\n\xFF+\r\nc").findings) {
+        lines.push_back(f.line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 6}));
 }
 
 // LF CR found wherever it falls against the 64-byte blocks the scan takes; CR LF CR and
