@@ -52,7 +52,7 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-void ReadAiken(std::string_view text, std::vector<Note>& notes, const QuestionSink& sink) {
+void ReadAiken(std::string_view text, NoteSink& notes, const QuestionSink& sink) {
     Question q;
     std::string letters;
     bool open = false;    // a question line has been read
@@ -61,16 +61,16 @@ void ReadAiken(std::string_view text, std::vector<Note>& notes, const QuestionSi
         const std::string_view line = Trim(raw);
         if (line.empty()) {
             if (open && !broken) {
-                notes.push_back({q.line, "нет строки «ANSWER:»: вопрос пропущен"});
+                notes.Add({q.line, "нет строки «ANSWER:»: вопрос пропущен"});
             }
             open = broken = false;
             return;
         }
         if (broken) return;
         if (!open) {
-            q = Question{};
+            q.Clear();
             q.line = number;
-            q.text = std::string(line);
+            q.text.assign(line);
             letters.clear();
             open = true;
             return;
@@ -79,46 +79,45 @@ void ReadAiken(std::string_view text, std::vector<Note>& notes, const QuestionSi
         std::string_view choice;
         if (Choice(line, letter, choice)) {
             letters += letter;
-            q.answers.emplace_back(choice);
+            q.AddAnswer().assign(choice);
             return;
         }
         if (line.starts_with("ANSWER:")) {
             const std::string_view answer = Trim(line.substr(7));
             const std::size_t at = answer.size() == 1 ? letters.find(answer[0]) : std::string::npos;
             if (q.answers.empty() || at == std::string::npos) {
-                notes.push_back({number,
-                                 "«ANSWER:» не называет ни одного из вариантов: вопрос "
-                                 "пропущен"});
+                notes.Add({number,
+                           "«ANSWER:» не называет ни одного из вариантов: вопрос "
+                           "пропущен"});
             } else if (q.answers.size() < 2) {
-                notes.push_back({q.line, "один вариант: Moodle такой вопрос не примет, пропущен"});
+                notes.Add({q.line, "один вариант: Moodle такой вопрос не примет, пропущен"});
             } else if (HasRepeat(letters)) {
-                notes.push_back({q.line,
-                                 "буквы вариантов повторяются: неясно, какой верный, "
-                                 "вопрос пропущен"});
+                notes.Add({q.line,
+                           "буквы вариантов повторяются: неясно, какой верный, "
+                           "вопрос пропущен"});
             } else {
                 q.right = at;
-                sink(std::move(q));
+                sink(q);
             }
             open = false;
             return;
         }
-        notes.push_back({number, "строка не вариант «A) …» и не «ANSWER:»: вопрос пропущен"});
+        notes.Add({number, "строка не вариант «A) …» и не «ANSWER:»: вопрос пропущен"});
         broken = true;
     });
-    if (open && !broken) notes.push_back({q.line, "нет строки «ANSWER:»: вопрос пропущен"});
+    if (open && !broken) notes.Add({q.line, "нет строки «ANSWER:»: вопрос пропущен"});
 }
 
 std::vector<Question> ReadAiken(std::string_view text, std::vector<Note>& notes) {
-    std::vector<Question> questions;
-    ReadAiken(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
-    return questions;
+    return ReadEach(notes,
+                    [&](NoteSink& list, const QuestionSink& sink) { ReadAiken(text, list, sink); });
 }
 
 namespace {
 
 class AikenWriter : public TextWriter {
   public:
-    explicit AikenWriter(std::vector<Note>& notes) : TextWriter(notes) {}
+    using TextWriter::TextWriter;
 
     void Add(const Question& q) override {
         if (q.answers.size() > 26)
@@ -135,8 +134,9 @@ class AikenWriter : public TextWriter {
                                     : "текст вопроса Moodle прочтёт как вариант, «ANSWER:» "
                                       "или пропустит: в Aiken его нет, пропущен");
         }
+        std::string& out_ = Out();
         const std::size_t start = out_.size();
-        if (start != 0) out_ += '\n';
+        if (wrote_) out_ += '\n';
         bool spaces = text.size() != full.size();
         out_ += text;
         out_ += '\n';
@@ -159,20 +159,16 @@ class AikenWriter : public TextWriter {
         out_ += "ANSWER: ";
         out_ += static_cast<char>('A' + q.right);
         out_ += '\n';
-        if (tags) notes_.push_back({q.line, "разметка не переносится в Aiken: опущена"});
-        if (spaces) {
-            notes_.push_back(
-                {q.line, "пробелы в начале и в конце текстов Aiken не хранит: опущены"});
-        }
+        if (tags) Tell(q.line, "разметка не переносится в Aiken: опущена");
+        if (spaces) Tell(q.line, "пробелы в начале и в конце текстов Aiken не хранит: опущены");
+        Pass();
     }
-
-  private:
 };
 
 }  // namespace
 
-std::unique_ptr<QuestionWriter> MakeAikenWriter(std::vector<Note>& notes) {
-    return std::make_unique<AikenWriter>(notes);
+std::unique_ptr<QuestionWriter> MakeAikenWriter(ByteSink& out, NoteSink& notes) {
+    return std::make_unique<AikenWriter>(out, notes);
 }
 
 std::string WriteAiken(const std::vector<Question>& questions, std::vector<Note>& notes) {

@@ -78,23 +78,58 @@ std::string EncodingName(const vorpex::TestText& text) {
     return text.Encoding() == vorpex::TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
 }
 
-// About how large the output of an input this size is: a Windows-1251 test's letters take
-// two bytes in UTF-8, GIFT's and Aiken's marks a little.
-std::size_t ExpectedSize(std::size_t input, Format from, Format to) {
-    if (to == Format::Xml) return 0;  // pictures make any guess wrong
-    if (from == Format::Tst && to != Format::Tst) return input * 2 + 4096;
-    return input + input / 8 + 4096;
-}
-
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-void Report(const std::filesystem::path& input, const std::vector<Note>& notes) {
-    for (const Note& n : notes) {
-        Print(stderr, Printable(input) + ":" + std::to_string(n.line) + ": " + n.message + "\n");
+// Notes printed as they come, a block at a time, each as "FILE:LINE: message"; notes
+// read ahead of the questions (the encoding's) are merged in by their lines.
+class NotePrinter final : public NoteSink {
+  public:
+    explicit NotePrinter(const std::filesystem::path& input) : name_(Printable(input) + ":") {}
+    ~NotePrinter() override { Flush(); }
+    NotePrinter(const NotePrinter&) = delete;
+    NotePrinter& operator=(const NotePrinter&) = delete;
+
+    // Notes in the order of their lines, each to be printed before the first later one.
+    void Merge(std::vector<Note> ahead) {
+        ahead_ = std::move(ahead);
+        next_ = 0;
     }
-}
+    void Add(Note note) override {
+        while (next_ < ahead_.size() && ahead_[next_].line <= note.line) Print(ahead_[next_++]);
+        Print(note);
+    }
+    // Everything so far on standard error.
+    void Flush() {
+        while (next_ < ahead_.size()) Print(ahead_[next_++]);
+        ahead_.clear();
+        if (!block_.empty()) vorpex::authoring::Print(stderr, block_);
+        block_.clear();
+    }
+    std::size_t Count() const { return count_; }
+    std::size_t Skipped() const { return skipped_; }
+
+  private:
+    void Print(const Note& note) {
+        ++count_;
+        skipped_ += note.skipped ? 1 : 0;
+        block_ += name_;
+        block_ += std::to_string(note.line);
+        block_ += ": ";
+        block_ += note.message;
+        block_ += '\n';
+        if (block_.size() >= kBlock) Flush();
+    }
+
+    static constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::string name_;
+    std::string block_;
+    std::vector<Note> ahead_;
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
+    std::size_t skipped_ = 0;
+};
 
 }  // namespace
 
@@ -129,60 +164,68 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<Note> readNotes, writeNotes;
+    NotePrinter notes(input);
+    OutputFile out(output);
     std::unique_ptr<QuestionWriter> writer;
-    switch (*to) {
-        case Format::Tst:
-            writer = MakeTstWriter(utf8, writeNotes);
-            break;
-        case Format::Gift:
-            writer = MakeGiftWriter(writeNotes);
-            break;
-        case Format::Aiken:
-            writer = MakeAikenWriter(writeNotes);
-            break;
-        case Format::Xml:
-            writer = MakeMoodleXmlWriter(FolderOf(input), writeNotes);
-            break;
-    }
-    // Each question goes to the writer as it is read: the test is never held whole twice.
+    // Once the input's encoding is known: its mark stays where the output is UTF-8 too.
+    const auto start = [&](bool byteOrderMark) {
+        if (byteOrderMark && (*to != Format::Tst || utf8))
+            out.Buffer() += vorpex::kUtf8ByteOrderMark;
+        switch (*to) {
+            case Format::Tst:
+                writer = MakeTstWriter(out, notes, utf8);
+                break;
+            case Format::Gift:
+                writer = MakeGiftWriter(out, notes);
+                break;
+            case Format::Aiken:
+                writer = MakeAikenWriter(out, notes);
+                break;
+            case Format::Xml:
+                writer = MakeMoodleXmlWriter(out, notes, FolderOf(input));
+                break;
+        }
+    };
+    // Each question goes to the writer as it is read, and on to the output.
     std::size_t read = 0;
-    const QuestionSink sink = [&](Question&& q) {
+    const QuestionSink sink = [&](const Question& q) {
         ++read;
         writer->Add(q);
     };
-    bool byteOrderMark = false;
     std::string encoding;
     std::optional<PictureOutput> pictures;
     try {
         if (*from == Format::Tst) {
             const vorpex::TestText text = vorpex::ReadTestFile(input);
-            byteOrderMark = text.HadByteOrderMark();
             encoding = EncodingName(text);
-            writer->Expect(ExpectedSize(text.Bytes().size(), *from, *to));
-            ReadTst(text, readNotes, sink);
+            start(text.HadByteOrderMark());
+            ReadTst(text, notes, sink);
         } else {
-            DecodedText text = DecodeText(ReadInputBytes(input), readNotes);
-            byteOrderMark = text.byteOrderMark;
+            std::vector<Note> decoding;
+            DecodedText text = DecodeText(ReadInputBytes(input), decoding);
+            notes.Merge(std::move(decoding));
             encoding = text.encoding;
-            writer->Expect(ExpectedSize(text.utf8.size(), *from, *to));
+            start(text.byteOrderMark);
             if (*from == Format::Gift) {
-                ReadGift(text.utf8, readNotes, sink);
+                ReadGift(text.utf8, notes, sink);
             } else if (*from == Format::Aiken) {
-                ReadAiken(text.utf8, readNotes, sink);
+                ReadAiken(text.utf8, notes, sink);
             } else {
                 // Pictures go beside a test file only, and never in the place of the test.
                 if (*to == Format::Tst && output != "-") {
                     pictures.emplace(FolderOf(output));
                     pictures->Reserve(Utf8Name(output));
                 }
-                for (Question& q :
-                     ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, readNotes)) {
-                    sink(std::move(q));
-                }
+                std::vector<Note> found;
+                const std::vector<Question> questions =
+                    ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, found);
+                notes.Merge(std::move(found));
+                for (const Question& q : questions) sink(q);
             }
         }
     } catch (const vorpex::TestFileError& error) {
+        out.Discard();
+        notes.Flush();
         // The cause when the file itself is the trouble (missing, a folder, a pipe, too
         // large); else what the reading found.
         std::string why = WhyUnreadable(input, vorpex::kTextCapacity);
@@ -190,32 +233,29 @@ int main(int argc, char** argv) {
         Print(stderr, Printable(input) + ": не удалось прочитать: " + why + "\n");
         return 2;
     }
-    std::string bytes = writer->Finish();
-    std::size_t written = read;
-    for (const Note& n : writeNotes) written -= n.skipped ? 1 : 0;
-    Report(input, readNotes);
-    Report(input, writeNotes);
+    writer->Finish();
+    notes.Flush();
+    const std::size_t written = read - notes.Skipped();
     if (written == 0) {
+        out.Discard();
         Print(stderr, Printable(input) + ": нечего переносить, ни одного вопроса: " +
                           Printable(output) + " не записан\n");
         return 2;
     }
-    // A mark the input had stays where the output is UTF-8 too.
-    const bool mark = byteOrderMark && (*to != Format::Tst || utf8);
     std::string failure = pictures ? pictures->Write() : std::string();
     if (!failure.empty()) {
+        out.Discard();
         Print(stderr, Printable(FolderOf(output)) + ": картинка не записана: " + failure + "\n");
         return 2;
     }
-    failure = WriteOutput(output, bytes, mark ? vorpex::kUtf8ByteOrderMark : std::string_view());
+    failure = out.Finish();
     if (!failure.empty()) {
         Print(stderr, Printable(output) + ": файл не записан: " + failure + "\n");
         return 2;
     }
     // With the test itself on standard output, the summary goes beside it.
     std::FILE* summary = output == "-" ? stderr : stdout;
-    Print(summary, Printable(output) + ": вопросов: " + std::to_string(written) +
-                       ", замечаний: " + std::to_string(readNotes.size() + writeNotes.size()) +
-                       "; вход в кодировке " + encoding + "\n");
-    return FinishOutput("vorpex-convert", readNotes.empty() && writeNotes.empty() ? 0 : 1);
+    Print(summary, Printable(output) + ": вопросов: " + std::to_string(written) + ", замечаний: " +
+                       std::to_string(notes.Count()) + "; вход в кодировке " + encoding + "\n");
+    return FinishOutput("vorpex-convert", notes.Count() == 0 ? 0 : 1);
 }

@@ -119,7 +119,7 @@ bool IsTrueFalse(std::string_view block, bool& value, bool& feedback) {
 
 class GiftReader {
   public:
-    explicit GiftReader(std::vector<Note>& notes) : notes_(notes) {}
+    explicit GiftReader(NoteSink& notes) : notes_(notes) {}
 
     void Question(std::string_view chunk, std::size_t line, const QuestionSink& out) {
         line_ = line;
@@ -158,7 +158,7 @@ class GiftReader {
                 if (feedback) Tell("отзывы к ответу не переносятся: опущены");
                 q.answers = {"Верно", "Неверно"};
                 q.right = value ? 0 : 1;
-                out(std::move(q));
+                out(q);
                 return;
             }
             if (FindUnescapedAny(block, "=", 0) != std::string_view::npos &&
@@ -195,11 +195,11 @@ class GiftReader {
                                                                       : std::move(it.text));
         }
         q.right = chosen;
-        out(std::move(q));
+        out(q);
     }
 
   private:
-    void Tell(std::string message) { notes_.push_back({line_, std::move(message)}); }
+    void Tell(std::string message) { notes_.Add({line_, std::move(message)}); }
     void Skip(std::string message) { Tell(std::move(message)); }
 
     // Every "=" and "~" opens an answer, as Moodle splits them; text before the first is a
@@ -237,13 +237,13 @@ class GiftReader {
         return item;
     }
 
-    std::vector<Note>& notes_;
+    NoteSink& notes_;
     std::size_t line_ = 0;
 };
 
 }  // namespace
 
-void ReadGift(std::string_view text, std::vector<Note>& notes, const QuestionSink& sink) {
+void ReadGift(std::string_view text, NoteSink& notes, const QuestionSink& sink) {
     GiftReader reader(notes);
     std::string chunk;
     std::size_t chunkLine = 0;
@@ -264,9 +264,8 @@ void ReadGift(std::string_view text, std::vector<Note>& notes, const QuestionSin
 }
 
 std::vector<Question> ReadGift(std::string_view text, std::vector<Note>& notes) {
-    std::vector<Question> questions;
-    ReadGift(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
-    return questions;
+    return ReadEach(notes,
+                    [&](NoteSink& list, const QuestionSink& sink) { ReadGift(text, list, sink); });
 }
 
 }  // namespace vorpex::authoring

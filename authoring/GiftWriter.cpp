@@ -36,7 +36,7 @@ void AppendEscaped(std::string& out, std::string_view s, bool asHtml) {
 
 class GiftWriter : public TextWriter {
   public:
-    explicit GiftWriter(std::vector<Note>& notes) : TextWriter(notes) {}
+    using TextWriter::TextWriter;
 
     void Add(const Question& q) override {
         if (q.answers.size() < 2) {
@@ -49,6 +49,7 @@ class GiftWriter : public TextWriter {
                         "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
                         "пропущен");
         }
+        std::string& out_ = Out();
         const std::size_t start = out_.size();
         const bool html = q.textIsHtml || q.answersAreHtml;
         bool spaces = false, empty = false;
@@ -59,7 +60,7 @@ class GiftWriter : public TextWriter {
             AppendEscaped(out_, trimmed, html && !isHtml);
             return trimmed;
         };
-        if (start != 0) out_ += '\n';
+        if (wrote_) out_ += '\n';
         if (html) out_ += "[html]";
         const std::string_view question = Trim(q.text);
         // Written bare, these would be a comment or a format to Moodle.
@@ -81,19 +82,15 @@ class GiftWriter : public TextWriter {
             out_.resize(start);
             return Skip(q.line, "пустой ответ: Moodle его не примет, вопрос пропущен");
         }
-        if (spaces) {
-            notes_.push_back(
-                {q.line, "пробелы в начале и в конце текстов GIFT не хранит: опущены"});
-        }
+        if (spaces) Tell(q.line, "пробелы в начале и в конце текстов GIFT не хранит: опущены");
+        Pass();
     }
-
-  private:
 };
 
 }  // namespace
 
-std::unique_ptr<QuestionWriter> MakeGiftWriter(std::vector<Note>& notes) {
-    return std::make_unique<GiftWriter>(notes);
+std::unique_ptr<QuestionWriter> MakeGiftWriter(ByteSink& out, NoteSink& notes) {
+    return std::make_unique<GiftWriter>(out, notes);
 }
 
 std::string WriteGift(const std::vector<Question>& questions, std::vector<Note>& notes) {

@@ -54,7 +54,7 @@ std::string ShortName(const std::string& plain) {
 
 // An answer's markup with its pictures embedded: each local one read and named once.
 std::string EmbedPictures(std::string html, const std::filesystem::path& folder, std::string& files,
-                          std::size_t line, std::vector<Note>& notes) {
+                          std::size_t line, NoteSink& notes) {
     std::vector<std::pair<std::string, std::string>> named;  // src, name
     const std::vector<PictureReference> refs = PictureReferences(html);
     // From the last, so that each replacement leaves the places before it where they are.
@@ -74,7 +74,7 @@ std::string EmbedPictures(std::string html, const std::filesystem::path& folder,
         if (!bytes) {
             std::string message = "картинка «" + src;
             message += "» не вложена (" + why + "): ссылка оставлена как есть";
-            notes.push_back({line, std::move(message)});
+            notes.Add({line, std::move(message)});
             continue;
         }
         std::string name = SafeFileName(src);
@@ -145,9 +145,9 @@ namespace {
 
 class MoodleXmlWriter : public TextWriter {
   public:
-    MoodleXmlWriter(std::filesystem::path pictures, std::vector<Note>& notes)
-        : TextWriter(notes), pictures_(std::move(pictures)) {
-        out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    MoodleXmlWriter(ByteSink& out, NoteSink& notes, std::filesystem::path pictures)
+        : TextWriter(out, notes), pictures_(std::move(pictures)) {
+        Out() += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     }
 
     void Add(const Question& q) override {
@@ -160,6 +160,7 @@ class MoodleXmlWriter : public TextWriter {
                         "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
                         "пропущен");
         }
+        std::string& out_ = Out();
         out_ += "  <question type=\"multichoice\">\n";
         out_ += "    <name><text>" + EscapeXml(ShortName(plain)) + "</text></name>\n";
         out_ += "    <questiontext format=\"html\"><text>" +
@@ -178,9 +179,10 @@ class MoodleXmlWriter : public TextWriter {
                     "    </answer>\n";
         }
         out_ += "  </question>\n";
+        Pass();
     }
 
-    std::string Finish() override { return TextWriter::Finish() + "</quiz>\n"; }
+    void Finish() override { Out() += "</quiz>\n"; }
 
   private:
     std::filesystem::path pictures_;
@@ -188,14 +190,14 @@ class MoodleXmlWriter : public TextWriter {
 
 }  // namespace
 
-std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(const std::filesystem::path& pictures,
-                                                    std::vector<Note>& notes) {
-    return std::make_unique<MoodleXmlWriter>(pictures, notes);
+std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(ByteSink& out, NoteSink& notes,
+                                                    const std::filesystem::path& pictures) {
+    return std::make_unique<MoodleXmlWriter>(out, notes, pictures);
 }
 
 std::string WriteMoodleXml(const std::vector<Question>& questions,
                            const std::filesystem::path& pictures, std::vector<Note>& notes) {
-    return WriteEach<MoodleXmlWriter>(questions, pictures, notes);
+    return WriteEach<MoodleXmlWriter>(questions, notes, pictures);
 }
 
 std::vector<Question> ReadMoodleXml(std::string_view text, PictureOutput* pictures,

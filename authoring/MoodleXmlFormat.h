@@ -17,8 +17,8 @@ namespace vorpex::authoring {
 // <file name="…" encoding="base64"> and referred to as "@@PLUGINFILE@@/…". Pictures are
 // read from `pictures`, the test's folder, by the answers list's own rules; one that cannot
 // be read is noted and its reference left as it was.
-std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(const std::filesystem::path& pictures,
-                                                    std::vector<Note>& notes);
+std::unique_ptr<QuestionWriter> MakeMoodleXmlWriter(ByteSink& out, NoteSink& notes,
+                                                    const std::filesystem::path& pictures);
 std::string WriteMoodleXml(const std::vector<Question>& questions,
                            const std::filesystem::path& pictures, std::vector<Note>& notes);
 

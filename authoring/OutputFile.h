@@ -2,17 +2,58 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "authoring/Question.h"
+
 namespace vorpex::authoring {
 
-// Writes a tool's output whole. A regular file (or a new one) is written to a fresh,
-// exclusive file in its own folder and moved over it only when complete, keeping the
+// A tool's output, written as it is made. A regular file (or a new one) is written to a
+// fresh, exclusive file in its own folder and moved over it only by Finish(), keeping the
 // replaced file's permissions; a link is followed, so the link stays. Anything else (a
-// device, a pipe, "-" for standard output) is written directly and never replaced.
-// `start`, when given, is written before the bytes. Returns why it failed, in Russian,
-// UTF-8; empty when it was written.
+// device, a pipe, "-" for standard output) is written directly and never replaced. Nothing
+// is opened before the first block, so an output given up before it is never touched.
+class OutputFile final : public ByteSink {
+  public:
+    explicit OutputFile(std::filesystem::path path);
+    ~OutputFile() override;  // an unfinished temporary file is removed
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Why the output cannot be written, in Russian, UTF-8, once a write has failed; empty
+    // while all is well.
+    const std::string& Failure() const { return failure_; }
+    // Writes what is left and puts the file in its place; why it failed, or empty.
+    std::string Finish();
+    // Gives the output up: a temporary file is removed, the target left as it was.
+    void Discard();
+
+    struct Handle;  // the system's own, per system
+    struct HandleFree {
+        void operator()(Handle* handle) const;
+    };
+
+  protected:
+    void Put(std::string& block) override;
+
+  private:
+    // Per system: each returns why it failed, or empty. Close(false) removes what Open
+    // made and leaves the target as it was.
+    std::string Open();
+    std::string Write(std::string_view bytes);
+    std::string Close(bool keep);
+    void Fail(std::string why);
+
+    std::filesystem::path path_;
+    std::unique_ptr<Handle, HandleFree> handle_;
+    std::string failure_;
+    bool opened_ = false;
+};
+
+// Writes a tool's output whole, as OutputFile does. `start`, when given, is written before
+// the bytes. Returns why it failed, in Russian, UTF-8; empty when it was written.
 std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
                         std::string_view start = {});
 

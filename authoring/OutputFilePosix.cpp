@@ -6,31 +6,32 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
+#include "authoring/FileCause.h"
 #include "authoring/OutputFile.h"
 
 namespace vorpex::authoring {
 
+struct OutputFile::Handle {
+    int fd = -1;
+    bool ownFd = true;      // false for standard output, which stays open
+    std::string temporary;  // empty when the output is written directly
+    std::filesystem::path target;
+};
+
+void OutputFile::HandleFree::operator()(Handle* handle) const {
+    delete handle;
+}
+
 namespace {
 
-std::string Cause(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "нет прав на запись";
-        case ENOSPC:
-        case EDQUOT:
-            return "нет места на диске";
-        case ENOENT:
-        case ENOTDIR:
-            return "нет такой папки";
-        case EISDIR:
-            return "это папка";
-        case EROFS:
-            return "диск только для чтения";
-        default:
-            return std::string("ошибка записи: ") + std::to_string(error);
-    }
+// A failed write's cause, as the tools name causes; the output's own words where the
+// shared ones would mislead (a missing name here is a missing folder).
+std::string WriteCause(int error) {
+    if (error == EACCES || error == EPERM) return "нет прав на запись";
+    if (error == ENOENT) return "нет такой папки";
+    return CauseOf({error, std::generic_category()});
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -46,15 +47,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string WriteDirectly(const char* path, std::string_view start, std::string_view bytes) {
-    const int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Cause(errno);
-    const bool written = WriteAll(fd, start) && WriteAll(fd, bytes);
-    const int error = errno;
-    if (::close(fd) != 0 && written) return Cause(errno);
-    return written ? std::string() : Cause(error);
-}
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(077);
     ::umask(mask);
@@ -63,54 +55,66 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
-                        std::string_view start) {
-    if (path == "-") {
-        return WriteAll(STDOUT_FILENO, start) && WriteAll(STDOUT_FILENO, bytes) ? std::string()
-                                                                                : Cause(errno);
+std::string OutputFile::Open() {
+    handle_.reset(new Handle());
+    Handle& h = *handle_;
+    if (path_ == "-") {
+        h.fd = STDOUT_FILENO;
+        h.ownFd = false;
+        return {};
     }
-    std::filesystem::path target = path;
+    h.target = path_;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         std::error_code error;
-        std::filesystem::path resolved = std::filesystem::canonical(path, error);
-        if (!error) target = std::move(resolved);
+        std::filesystem::path resolved = std::filesystem::canonical(path_, error);
+        if (!error) h.target = std::move(resolved);
     }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(h.target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return "это папка";
-    if (exists && !S_ISREG(st.st_mode)) return WriteDirectly(target.c_str(), start, bytes);
-
+    if (exists && !S_ISREG(st.st_mode)) {
+        h.fd = ::open(h.target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        return h.fd < 0 ? WriteCause(errno) : std::string();
+    }
     const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Cause(errno);
+        h.target.has_parent_path() ? h.target.parent_path() : std::filesystem::path(".");
+    std::string temporary = (folder / ("." + h.target.filename().string() + ".XXXXXX")).string();
+    h.fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (h.fd < 0) return WriteCause(errno);
+    h.temporary = std::move(temporary);
     // The permission bits only: a set-user-ID bit must not come back on a file we own.
     const mode_t mode = exists ? st.st_mode & 0777 : NewFileMode();
-    if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    if (exists && ::fchown(h.fd, st.st_uid, st.st_gid) != 0) {
         // Only root may give a file away; anyone else keeps it as their own.
     }
-    bool done =
-        ::fchmod(fd, mode) == 0 && WriteAll(fd, start) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) {
-        done = false;
-        error = errno;
+    return ::fchmod(h.fd, mode) == 0 ? std::string() : WriteCause(errno);
+}
+
+std::string OutputFile::Write(std::string_view bytes) {
+    return WriteAll(handle_->fd, bytes) ? std::string() : WriteCause(errno);
+}
+
+std::string OutputFile::Close(bool keep) {
+    const auto h = std::move(handle_);
+    if (!h) return {};
+    std::string failure;
+    // On the disk before it takes the old file's place, so that a crash leaves one of them.
+    if (keep && !h->temporary.empty() && ::fsync(h->fd) != 0) failure = WriteCause(errno);
+    if (h->ownFd && h->fd >= 0 && ::close(h->fd) != 0 && keep && failure.empty()) {
+        failure = WriteCause(errno);
     }
-    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        done = false;
-        error = errno;
+    if (h->temporary.empty()) return failure;
+    if (keep && failure.empty() && ::rename(h->temporary.c_str(), h->target.c_str()) == 0) {
+        return {};
     }
-    if (!done) {
-        ::unlink(temporary.c_str());
-        return Cause(error);
-    }
-    return {};
+    if (keep && failure.empty()) failure = WriteCause(errno);
+    ::unlink(h->temporary.c_str());
+    return failure;
 }
 
 std::string CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == EEXIST ? "файл уже есть" : Cause(errno);
+    if (fd < 0) return errno == EEXIST ? "файл уже есть" : WriteCause(errno);
     bool done = WriteAll(fd, bytes);
     int error = errno;
     if (::close(fd) != 0 && done) {
@@ -119,7 +123,7 @@ std::string CreateNewFile(const std::filesystem::path& path, std::string_view by
     }
     if (!done) {
         ::unlink(path.c_str());
-        return Cause(error);
+        return WriteCause(error);
     }
     return {};
 }

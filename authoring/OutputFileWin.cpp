@@ -5,31 +5,32 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <system_error>
 
+#include "authoring/FileCause.h"
 #include "authoring/OutputFile.h"
 
 namespace vorpex::authoring {
 
+struct OutputFile::Handle {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    bool ownHandle = true;   // false for standard output, which stays open
+    std::wstring temporary;  // empty when the output is written directly
+    std::wstring target;
+};
+
+void OutputFile::HandleFree::operator()(Handle* handle) const {
+    delete handle;
+}
+
 namespace {
 
-std::string Cause(DWORD error) {
-    switch (error) {
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return "нет прав на запись";
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return "нет места на диске";
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-            return "нет такой папки";
-        case ERROR_WRITE_PROTECT:
-            return "диск только для чтения";
-        default:
-            return "ошибка записи: " + std::to_string(error);
-    }
+// A failed write's cause, as the tools name causes; the output's own words where the
+// shared ones would mislead (a missing name here is a missing folder).
+std::string WriteCause(DWORD error) {
+    if (error == ERROR_ACCESS_DENIED) return "нет прав на запись";
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_INVALID_NAME) return "нет такой папки";
+    return CauseOf({static_cast<int>(error), std::system_category()});
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -46,78 +47,82 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-std::string WriteHandle(HANDLE file, std::string_view start, std::string_view bytes) {
-    return WriteAll(file, start) && WriteAll(file, bytes) ? std::string() : Cause(GetLastError());
-}
-
 }  // namespace
 
-std::string WriteOutput(const std::filesystem::path& path, std::string_view bytes,
-                        std::string_view start) {
-    if (path == "-") {
+std::string OutputFile::Open() {
+    handle_.reset(new Handle());
+    Handle& h = *handle_;
+    if (path_ == "-") {
         std::fflush(stdout);
-        return WriteHandle(GetStdHandle(STD_OUTPUT_HANDLE), start, bytes);
+        h.file = GetStdHandle(STD_OUTPUT_HANDLE);
+        h.ownHandle = false;
+        return {};
     }
-    const std::wstring name = path.wstring();
-    const DWORD attributes = GetFileAttributesW(name.c_str());
+    h.target = path_.wstring();
+    const DWORD attributes = GetFileAttributesW(h.target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return "это папка";
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         // A device (NUL, CON, a pipe) is written as it is.
         HANDLE existing =
-            CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            CreateFileW(h.target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (existing != INVALID_HANDLE_VALUE) {
             if (GetFileType(existing) != FILE_TYPE_DISK) {
-                std::string failure = WriteHandle(existing, start, bytes);
-                CloseHandle(existing);
-                return failure;
+                h.file = existing;
+                return {};
             }
             CloseHandle(existing);
         }
     }
 
     const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(L".");
+        path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(L".");
     std::random_device random;
     std::wstring temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    for (int attempt = 0; attempt < 100 && h.file == INVALID_HANDLE_VALUE; ++attempt) {
         temporary =
-            (folder / (path.filename().wstring() + L"." + std::to_wstring(random()) + L".tmp"))
+            (folder / (path_.filename().wstring() + L"." + std::to_wstring(random()) + L".tmp"))
                 .wstring();
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+        h.file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h.file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (file == INVALID_HANDLE_VALUE) return Cause(GetLastError());
-    bool done = WriteAll(file, start) && WriteAll(file, bytes);
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    if (done && !MoveFileExW(temporary.c_str(), name.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        done = false;
-        error = GetLastError();
-    }
-    if (!done) {
-        DeleteFileW(temporary.c_str());
-        return Cause(error);
-    }
+    if (h.file == INVALID_HANDLE_VALUE) return WriteCause(GetLastError());
+    h.temporary = std::move(temporary);
     return {};
+}
+
+std::string OutputFile::Write(std::string_view bytes) {
+    return WriteAll(handle_->file, bytes) ? std::string() : WriteCause(GetLastError());
+}
+
+std::string OutputFile::Close(bool keep) {
+    const auto h = std::move(handle_);
+    if (!h) return {};
+    if (h->ownHandle && h->file != INVALID_HANDLE_VALUE) CloseHandle(h->file);
+    if (h->temporary.empty()) return {};
+    if (keep && MoveFileExW(h->temporary.c_str(), h->target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return {};
+    }
+    const DWORD error = GetLastError();
+    DeleteFileW(h->temporary.c_str());
+    return keep ? WriteCause(error) : std::string();
 }
 
 std::string CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
     HANDLE file = CreateFileW(path.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError() == ERROR_FILE_EXISTS ? "файл уже есть" : Cause(GetLastError());
+        return GetLastError() == ERROR_FILE_EXISTS ? "файл уже есть" : WriteCause(GetLastError());
     }
     const bool done = WriteAll(file, bytes);
     const DWORD error = GetLastError();
     CloseHandle(file);
     if (!done) {
         DeleteFileW(path.wstring().c_str());
-        return Cause(error);
+        return WriteCause(error);
     }
     return {};
 }

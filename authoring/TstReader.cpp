@@ -25,11 +25,16 @@ const Utf8Of& Cp1251Utf8() {
     return table;
 }
 
-std::string ToUtf8(std::string_view line, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) return std::string(line);
+// Appends a line of the test as UTF-8.
+void AppendUtf8Line(std::string& out, std::string_view line, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        out.append(line);
+        return;
+    }
     const Utf8Of& table = Cp1251Utf8();
-    std::string out(line.size() * 3, '\0');
-    char* to = out.data();
+    const std::size_t had = out.size();
+    out.resize(had + line.size() * 3);
+    char* to = out.data() + had;
     for (const char c : line) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) {
@@ -43,32 +48,33 @@ std::string ToUtf8(std::string_view line, TextEncoding encoding) {
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
 }
 
-// The question line as plain text: "&&" is one "&", a lone "&" only underlines.
-std::string QuestionPlain(std::string_view line, bool& mnemonic) {
-    std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '&') {
-            out += line[i];
-        } else if (i + 1 < line.size() && line[i + 1] == '&') {
-            out += '&';
+// The question line as plain text, in place: "&&" is one "&", a lone "&" only underlines.
+void MakeQuestionPlain(std::string& text, bool& mnemonic) {
+    std::size_t to = text.find('&');
+    if (to == std::string::npos) return;
+    for (std::size_t i = to; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            text[to++] = text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '&') {
+            text[to++] = '&';
             ++i;
         } else {
             mnemonic = true;
         }
     }
-    return out;
+    text.resize(to);
 }
 
 }  // namespace
 
-void ReadTst(const TestText& text, std::vector<Note>& notes, const QuestionSink& sink) {
+void ReadTst(const TestText& text, NoteSink& notes, const QuestionSink& sink) {
     const std::size_t lines = text.LineCount();
     TestText::Cursor cursor = text.LinesFrom(0);
     std::size_t next = 0;     // the number of the line the cursor gives next, from 0
     bool opens = lines != 0;  // that line is a question's text: the first, or after a blank
+    Question q;
     while (next < lines) {
         const std::string_view first = cursor.Next();
         ++next;
@@ -76,16 +82,17 @@ void ReadTst(const TestText& text, std::vector<Note>& notes, const QuestionSink&
             opens = first.empty() && next < lines;  // a blank last line opens nothing
             continue;
         }
-        Question q;
+        q.Clear();
         q.line = next;
         if (first.empty()) {
-            notes.push_back({q.line, "пустая строка вместо текста вопроса: вопрос пропущен"});
+            notes.Add({q.line, "пустая строка вместо текста вопроса: вопрос пропущен"});
             opens = next < lines;
             continue;
         }
         opens = false;
         bool mnemonic = false;
-        q.text = QuestionPlain(ToUtf8(first, text.Encoding()), mnemonic);
+        AppendUtf8Line(q.text, first, text.Encoding());
+        MakeQuestionPlain(q.text, mnemonic);
         std::size_t marks = 0;
         while (next < lines) {
             const std::string_view raw = cursor.Next();
@@ -94,48 +101,46 @@ void ReadTst(const TestText& text, std::vector<Note>& notes, const QuestionSink&
                 opens = next < lines;
                 break;
             }
-            std::string line = ToUtf8(raw, text.Encoding());
+            std::string& line = q.AddAnswer();
+            AppendUtf8Line(line, raw, text.Encoding());
             if (line.back() == '+') {
                 line.pop_back();
-                q.right = q.answers.size();
+                q.right = q.answers.size() - 1;
                 ++marks;
             }
             q.answersAreHtml =
                 q.answersAreHtml ||
                 std::any_of(line.begin(), line.end(), [](char c) { return c == '<' || c == '&'; });
-            q.answers.push_back(std::move(line));
         }
         if (q.answers.empty()) {
-            notes.push_back({q.line, "вопрос без ответов: пропущен"});
+            notes.Add({q.line, "вопрос без ответов: пропущен"});
             continue;
         }
         if (mnemonic) {
-            notes.push_back({q.line,
-                             "знак «&» в вопросе подчёркивает букву: в другом формате "
-                             "его нет, он опущен"});
+            notes.Add({q.line,
+                       "знак «&» в вопросе подчёркивает букву: в другом формате "
+                       "его нет, он опущен"});
         }
         if (marks == 0) {
-            notes.push_back({q.line,
-                             "ни один ответ не отмечен: верным взят первый, как в "
-                             "программе"});
+            notes.Add({q.line,
+                       "ни один ответ не отмечен: верным взят первый, как в "
+                       "программе"});
         } else if (marks > 1) {
-            notes.push_back({q.line,
-                             "отмечено несколько ответов: верным взят последний, как в "
-                             "программе"});
+            notes.Add({q.line,
+                       "отмечено несколько ответов: верным взят последний, как в "
+                       "программе"});
         }
-        sink(std::move(q));
+        sink(q);
     }
     if (text.EndedAtNul()) {
-        notes.push_back(
-            {lines == 0 ? 1 : lines,
-             "байт NUL: программа не читает файл дальше него, здесь тоже не прочитано"});
+        notes.Add({lines == 0 ? 1 : lines,
+                   "байт NUL: программа не читает файл дальше него, здесь тоже не прочитано"});
     }
 }
 
 std::vector<Question> ReadTst(const TestText& text, std::vector<Note>& notes) {
-    std::vector<Question> questions;
-    ReadTst(text, notes, [&](Question&& q) { questions.push_back(std::move(q)); });
-    return questions;
+    return ReadEach(notes,
+                    [&](NoteSink& list, const QuestionSink& sink) { ReadTst(text, list, sink); });
 }
 
 }  // namespace vorpex::authoring

@@ -99,7 +99,7 @@ bool HasLongLine(std::string_view block, bool utf8) {
 
 class TstWriter : public TextWriter {
   public:
-    TstWriter(bool utf8, std::vector<Note>& notes) : TextWriter(notes), utf8_(utf8) {}
+    TstWriter(ByteSink& out, NoteSink& notes, bool utf8) : TextWriter(out, notes), utf8_(utf8) {}
 
     void Add(const Question& q) override {
         std::string& block = block_;
@@ -132,8 +132,9 @@ class TstWriter : public TextWriter {
             block += "\r\n";
         }
         bool lost = false;
+        std::string& out_ = Out();
         const std::size_t start = out_.size();
-        if (start != 0) out_ += "\r\n";
+        if (wrote_) out_ += "\r\n";
         if (utf8_) {
             out_ += block;
         } else {
@@ -153,17 +154,15 @@ class TstWriter : public TextWriter {
                         "строка длиннее 4096 знаков: программа прочтёт только её начало, "
                         "вопрос пропущен");
         }
-        if (tags) notes_.push_back({q.line, "разметка в тексте вопроса не переносится: опущена"});
+        if (tags) Tell(q.line, "разметка в тексте вопроса не переносится: опущена");
         if (text.empty()) {
-            notes_.push_back({q.line,
-                              "у вопроса нет текста: записан пробел, иначе он слился бы "
-                              "с предыдущим"});
+            Tell(q.line, "у вопроса нет текста: записан пробел, иначе он слился бы с предыдущим");
         }
         if (lost) {
-            notes_.push_back({q.line,
-                              "знаки, которых нет в Windows-1251, записаны как «?» "
-                              "(--utf8 сохранит их)"});
+            Tell(q.line,
+                 "знаки, которых нет в Windows-1251, записаны как «?» (--utf8 сохранит их)");
         }
+        Pass();
     }
 
   private:
@@ -173,12 +172,12 @@ class TstWriter : public TextWriter {
 
 }  // namespace
 
-std::unique_ptr<QuestionWriter> MakeTstWriter(bool utf8, std::vector<Note>& notes) {
-    return std::make_unique<TstWriter>(utf8, notes);
+std::unique_ptr<QuestionWriter> MakeTstWriter(ByteSink& out, NoteSink& notes, bool utf8) {
+    return std::make_unique<TstWriter>(out, notes, utf8);
 }
 
 std::string WriteTst(const std::vector<Question>& questions, bool utf8, std::vector<Note>& notes) {
-    return WriteEach<TstWriter>(questions, utf8, notes);
+    return WriteEach<TstWriter>(questions, notes, utf8);
 }
 
 }  // namespace vorpex::authoring

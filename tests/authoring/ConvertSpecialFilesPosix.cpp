@@ -25,9 +25,10 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 
 // The tool through the shell, with redirections of the caller's; never waits for ever.
-ToolRun Shell(const std::string& arguments, const std::string& then = "") {
+ToolRun Shell(const std::string& arguments, const std::string& then = "",
+              const std::string& before = "") {
     const std::string command =
-        std::string("timeout 20 ") + VORPEX_CONVERT_TOOL + " " + arguments + " 2>&1 " + then;
+        before + "timeout 20 " + VORPEX_CONVERT_TOOL + " " + arguments + " 2>&1 " + then;
     FILE* pipe = popen(command.c_str(), "r");
     ToolRun run{{}, -1};
     if (pipe == nullptr) return run;
@@ -106,6 +107,24 @@ TEST_F(ConvertSpecialFiles, TemporaryFileIsNoPlantedLink) {
     EXPECT_EQ(Shell(Quoted(input_) + " " + Quoted(out)).status, 0);
     EXPECT_EQ(ReadBytes(victim), "keep");
     EXPECT_EQ(ReadBytes(out), "Q\r\nx+\r\ny\r\n");
+}
+
+// A write that fails when blocks of the output are already out (the file-size limit,
+// like a full disk) leaves the old file as it was and nothing beside it.
+TEST_F(ConvertSpecialFiles, AnOutputThatFailsHalfWrittenIsGivenUp) {
+    std::string aiken;
+    while (aiken.size() < (std::size_t{3} << 20)) aiken += "Question\nA) x\nB) y\nANSWER: A\n\n";
+    const auto big = dir_.Write("big.aiken.txt", aiken);
+    const auto out = dir_.Write("out.gift", "old");
+    const ToolRun run =
+        Shell(Quoted(big) + " " + Quoted(out), "", "trap '' XFSZ; ulimit -f 1024; ");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("файл не записан: файл слишком большой"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(out), "old");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+        ++files;
+    EXPECT_EQ(files, 3u);  // in, big, out
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // vorpex-convert as a user runs it: formats by the names, notes, exit status, the output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -171,6 +172,26 @@ TEST(ConvertTool, MoodleXmlCarriesPicturesBothWays) {
     EXPECT_NE(run.out.find("не записана"), std::string::npos) << run.out;
 }
 
+// The reader's notes and the writer's, question after question, as one list by line.
+TEST(ConvertTool, NotesComeInTheOrderOfTheirLines) {
+    testing::TempDir dir;
+    const auto input = dir.Write("n.tst",
+                                 "A&b\r\nx+\r\ny\r\n\r\n"  // 1: "&" dropped (reading)
+                                 "Alone\r\nyes+\r\n\r\n"   // 5: one answer (writing)
+                                 "None\r\nx\r\ny\r\n\r\n"  // 8: no mark (reading)
+                                 "Q\r\n x +\r\ny\r\n");    // 12: spaces (writing)
+    const ToolRun run = RunConvert({Utf8Path(input), Utf8Path(dir.Path() / "n.gift")});
+    EXPECT_EQ(run.status, 1) << run.out;
+    std::vector<std::size_t> lines;
+    const std::string name = Utf8Path(input) + ":";
+    for (std::size_t at = run.out.find(name); at != std::string::npos;
+         at = run.out.find(name, at + 1)) {
+        lines.push_back(std::stoul(run.out.substr(at + name.size())));
+    }
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 5, 8, 12})) << run.out;
+    EXPECT_NE(run.out.find("вопросов: 3, замечаний: 4"), std::string::npos) << run.out;
+}
+
 TEST(ConvertTool, DashIsStandardOutputWithTheSummaryBeside) {
     testing::TempDir dir;
     const auto input = dir.Write("in.aiken.txt", "Q\nA) x\nB) y\nANSWER: B\n");
@@ -179,6 +200,39 @@ TEST(ConvertTool, DashIsStandardOutputWithTheSummaryBeside) {
     EXPECT_EQ(run.out.find("Q {\n\t~x\n\t=y\n}\n"), 0u) << run.out;
     EXPECT_NE(run.out.find("-: вопросов: 1"), std::string::npos) << run.out;
 }
+
+#ifndef _WIN32
+// Tens of megabytes with a note for every question: the output and the notes go out as they
+// are made, in memory about the input's size, never the output's.
+TEST(ConvertTool, ALargeTestIsConvertedInTheRoomOfItsInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#endif
+    testing::TempDir dir;
+    std::string bytes;
+    std::size_t questions = 0;
+    while (bytes.size() < (std::size_t{24} << 20)) {
+        if (questions++ != 0) bytes += "\r\n";
+        // Windows-1251 letters, two bytes each in UTF-8; the first answer's space a note.
+        bytes += "\xC2\xEE\xEF\xF0\xEE\xF1 " + std::to_string(questions) +
+                 "?\r\n\xEE\xE4\xE8\xED \r\n\xE4\xE2\xE0+\r\n";
+    }
+    const auto input = dir.Write("big.tst", bytes);
+    const auto out = dir.Path() / "big.gift";
+    const ToolRun run = RunTool(VORPEX_CONVERT_TOOL, {Utf8Path(input), Utf8Path(out)},
+                                {{}, dir.Path() / "summary", std::size_t{64} << 10});
+    EXPECT_EQ(run.status, 1) << run.out.substr(0, 300);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::ptrdiff_t(questions));
+    EXPECT_NE(ReadBytes(dir.Path() / "summary")
+                  .find("вопросов: " + std::to_string(questions) +
+                        ", замечаний: " + std::to_string(questions)),
+              std::string::npos);
+    const std::string gift = ReadBytes(out);
+    EXPECT_GT(gift.size(), bytes.size());
+    EXPECT_TRUE(
+        gift.ends_with("Вопрос " + std::to_string(questions) + "? {\n\t~один\n\t=два\n}\n"));
+}
+#endif
 
 }  // namespace
 }  // namespace vorpex::authoring
