@@ -207,9 +207,9 @@ int main(int argc, char** argv) {
             encoding = text.encoding;
             start(text.byteOrderMark);
             if (*from == Format::Gift) {
-                ReadGift(text.utf8, notes, sink);
+                ReadGift(text.Text(), notes, sink);
             } else if (*from == Format::Aiken) {
-                ReadAiken(text.utf8, notes, sink);
+                ReadAiken(text.Text(), notes, sink);
             } else {
                 // Pictures go beside a test file only, and never in the place of the test.
                 if (*to == Format::Tst && output != "-") {
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
                 }
                 std::vector<Note> found;
                 const std::vector<Question> questions =
-                    ReadMoodleXml(text.utf8, pictures ? &*pictures : nullptr, found);
+                    ReadMoodleXml(text.Text(), pictures ? &*pictures : nullptr, found);
                 notes.Merge(std::move(found));
                 for (const Question& q : questions) sink(q);
             }

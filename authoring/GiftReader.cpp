@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "authoring/ByteSearch.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/GiftText.h"
 #include "authoring/HtmlText.h"
-#include "authoring/TextLines.h"
+#include "engine/text/ByteScan.h"
 
 namespace vorpex::authoring {
 
@@ -14,53 +18,58 @@ namespace {
 using gift::IsSpecial;
 using gift::Trim;
 
-// The first place from `from` where `what` stands unescaped; each backslash escapes the
+constexpr std::size_t kNone = std::string_view::npos;
+
+// The first place from `from` where one of Cs stands unescaped; each backslash escapes the
 // byte after it.
-std::size_t FindUnescaped(std::string_view s, std::string_view what, std::size_t from = 0) {
-    const char first = what[0];
-    for (std::size_t i = from; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '\\') {
-            ++i;
-        } else if (c == first && s.compare(i, what.size(), what) == 0) {
-            return i;
-        }
+template <char... Cs>
+std::size_t FindUnescaped(std::string_view s, std::size_t from = 0) {
+    for (std::size_t i = FindByte<'\\', Cs...>(s, from); i != kNone;
+         i = FindByte<'\\', Cs...>(s, i + 2)) {
+        if (s[i] != '\\') return i;
     }
-    return std::string_view::npos;
+    return kNone;
 }
 
-std::size_t FindUnescapedAny(std::string_view s, std::string_view chars, std::size_t from) {
-    for (std::size_t i = from; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '\\') {
-            ++i;
-        } else if (c == chars[0] || (chars.size() > 1 && c == chars[1])) {
-            return i;
-        }
+// The same for a mark of two bytes, "::" or "->".
+template <char First, char Second>
+std::size_t FindUnescapedPair(std::string_view s, std::size_t from = 0) {
+    for (std::size_t i = FindUnescaped<First>(s, from); i != kNone;
+         i = FindUnescaped<First>(s, i + 1)) {
+        if (i + 1 < s.size() && s[i + 1] == Second) return i;
     }
-    return std::string_view::npos;
+    return kNone;
 }
 
-// The escapes undone, line breaks as spaces.
-std::string Unescape(std::string_view s) {
+// The escapes undone, line breaks as spaces (CR LF as one), into `out`. Most texts have
+// neither and are taken as they stand; `plain` says so of a text already walked.
+void Unescape(std::string_view s, std::string& out, bool plain = false) {
     s = Trim(s);
-    std::string out;
-    out.reserve(s.size());
+    std::size_t i = plain ? kNone : FindByte<'\\', '\r', '\n'>(s);
+    if (i == kNone) {
+        out.assign(s);
+        return;
+    }
+    out.clear();
     std::size_t run = 0;  // start of the bytes to copy as they are
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (; i != kNone; i = FindByte<'\\', '\r', '\n'>(s, i)) {
+        out.append(s, run, i - run);
         const char c = s[i];
         if (c == '\\' && i + 1 < s.size() && (IsSpecial(s[i + 1]) || s[i + 1] == 'n')) {
-            out.append(s, run, i - run);
             out += s[i + 1] == 'n' ? ' ' : s[i + 1];
-            run = ++i + 1;
-        } else if (c == '\n' || c == '\r') {
-            out.append(s, run, i - run);
+            i += 2;
+        } else if (c == '\\') {
+            out += c;
+            i += 1;
+        } else {
             out += ' ';
-            run = i + 1;
+            i += c == '\r' && i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
         }
+        run = i;
     }
     out.append(s, run, s.size() - run);
-    return std::string(Trim(out));
+    const std::string_view kept = Trim(out);
+    if (kept.size() != out.size()) out = std::string(kept);
 }
 
 enum class TextFormat { Moodle, Html, Plain, Markdown };
@@ -68,6 +77,7 @@ enum class TextFormat { Moodle, Html, Plain, Markdown };
 // A leading "[html]", "[plain]", "[moodle]" or "[markdown]" taken off the text; any other
 // bracket stays text.
 TextFormat TakeFormat(std::string_view& text, TextFormat otherwise) {
+    if (!text.starts_with('[')) return otherwise;
     static constexpr std::pair<std::string_view, TextFormat> kMarkers[] = {
         {"[html]", TextFormat::Html},
         {"[plain]", TextFormat::Plain},
@@ -102,21 +112,39 @@ std::optional<double> TakeWeight(std::string_view& text) {
 struct Item {
     double credit;  // 100 for "=", a weight's percent, 0 for a plain "~"
     bool weighted;
-    std::string text;
+    std::string_view text;  // as it stands in the file, escapes and all
     TextFormat format;
     bool feedback;
+    bool plain;  // nothing in its text to undo
 };
 
+// Where an answer opens ("=", "~", or the "{" for the text before the first), where its
+// first "#" stands, and its first backslash or line break before that.
+struct Opening {
+    std::size_t at;
+    std::size_t hash = kNone;
+    std::size_t undo = kNone;
+};
+
+// Whether a slice of `whole` has nothing to undo, its first backslash or line break at
+// `undo` or nowhere: a line break after an answer's text is no part of it.
+bool Plain(std::string_view slice, std::string_view whole, std::size_t undo) {
+    return undo == kNone ||
+           undo >= static_cast<std::size_t>(slice.data() - whole.data()) + slice.size();
+}
+
 bool IsTrueFalse(std::string_view block, bool& value, bool& feedback) {
-    const std::size_t hash = FindUnescaped(block, "#");
+    const std::size_t hash = FindUnescaped<'#'>(block);
     const std::string_view word = Trim(block.substr(0, hash));
     // Moodle knows these four spellings only; "true" is a short answer to it.
     if (word != "T" && word != "TRUE" && word != "F" && word != "FALSE") return false;
     value = word[0] == 'T';
-    feedback = hash != std::string_view::npos;
+    feedback = hash != kNone;
     return true;
 }
 
+// One question's text at a time; the question, its answers and its items keep their room
+// from one question to the next.
 class GiftReader {
   public:
     explicit GiftReader(NoteSink& notes) : notes_(notes) {}
@@ -126,53 +154,66 @@ class GiftReader {
         std::string_view rest = Trim(chunk);
         if (rest.starts_with("$CATEGORY:")) return;
         if (rest.starts_with("::")) {
-            const std::size_t end = FindUnescaped(rest, "::", 2);
-            if (end == std::string_view::npos) return Skip("название без закрывающего «::»");
+            const std::size_t end = FindUnescapedPair<':', ':'>(rest, 2);
+            if (end == kNone) return Skip("название без закрывающего «::»");
             rest = Trim(rest.substr(end + 2));
         }
         const TextFormat format = TakeFormat(rest, TextFormat::Moodle);
-        const std::size_t open = FindUnescaped(rest, "{");
-        if (open == std::string_view::npos) return Skip("описание без ответов: пропущено");
-        const std::size_t close = FindUnescaped(rest, "}", open + 1);
-        if (close == std::string_view::npos) return Skip("нет закрывающей «}»: вопрос пропущен");
-        const std::string_view before = Trim(rest.substr(0, open));
+        // One walk each over the text and over the answers finds every mark they hold.
+        std::size_t undo = kNone;  // the text's first backslash or line break
+        std::size_t open = 0;
+        for (;; ++open) {
+            open = FindByte<'\\', '{', '\r', '\n'>(rest, open);
+            if (open == kNone || rest[open] == '{') break;
+            undo = std::min(undo, open);
+            if (rest[open] == '\\') ++open;
+        }
+        if (open == kNone) return Skip("описание без ответов: пропущено");
+        const std::size_t close = WalkAnswers(rest, open);
+        if (close == kNone) return Skip("нет закрывающей «}»: вопрос пропущен");
         const std::string_view after = Trim(rest.substr(close + 1));
-        std::string text = Unescape(before);
-        if (!after.empty()) text += " _____ " + Unescape(after);
+        authoring::Question& q = q_;
+        q.Clear();
+        q.line = line;
+        const std::string_view text = Trim(rest.substr(0, open));
+        Unescape(text, q.text, Plain(text, rest, undo));
+        if (!after.empty()) {
+            Unescape(after, scratch_);
+            q.text += " _____ ";
+            q.text += scratch_;
+        }
+        q.textIsHtml = format == TextFormat::Html;
         const std::string_view block = Trim(rest.substr(open + 1, close - open - 1));
 
-        authoring::Question q;
-        q.line = line;
-        q.text = std::move(text);
-        q.textIsHtml = format == TextFormat::Html;
         if (format == TextFormat::Markdown)
             Tell("разметка markdown не переносится: текст взят как есть");
         if (block.empty()) return Skip("эссе: не переносится, пропущено");
         if (block.front() == '#') return Skip("числовой вопрос: не переносится, пропущен");
         // Moodle's own order: a "~" anywhere makes a choice, whatever "->" the answers or
         // their feedback hold.
-        if (FindUnescapedAny(block, "~", 0) == std::string_view::npos) {
+        if (std::none_of(opens_.begin() + 1, opens_.end(),
+                         [&](const Opening& o) { return rest[o.at] == '~'; })) {
             bool value = false;
             bool feedback = false;
             if (IsTrueFalse(block, value, feedback)) {
                 if (feedback) Tell("отзывы к ответу не переносятся: опущены");
-                q.answers = {"Верно", "Неверно"};
+                q.AddAnswer() = "Верно";
+                q.AddAnswer() = "Неверно";
                 q.right = value ? 0 : 1;
                 out(q);
                 return;
             }
-            if (FindUnescapedAny(block, "=", 0) != std::string_view::npos &&
-                FindUnescaped(block, "->") != std::string_view::npos)
+            if (FindUnescaped<'='>(block) != kNone && FindUnescapedPair<'-', '>'>(block) != kNone)
                 return Skip("вопрос на соответствие: не переносится, пропущен");
             return Skip("вопрос с коротким ответом: не переносится, пропущен");
         }
-        std::vector<Item> items = Items(block, format);
-        if (items.size() < 2)
+        Items(rest, close, format);
+        if (items_.size() < 2)
             return Skip("меньше двух ответов: Moodle такой вопрос не примет, пропущен");
         std::size_t full = 0, partial = 0, chosen = 0;
         bool weighted = false, anyFeedback = false, html = false, markdown = false;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const Item& it = items[i];
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Item& it = items_[i];
             weighted = weighted || it.weighted;
             anyFeedback = anyFeedback || it.feedback;
             html = html || it.format == TextFormat::Html;
@@ -190,9 +231,10 @@ class GiftReader {
         if (anyFeedback) Tell("отзывы к ответам не переносятся: опущены");
         if (markdown) Tell("разметка markdown в ответах не переносится: текст взят как есть");
         q.answersAreHtml = html;
-        for (Item& it : items) {
-            q.answers.push_back(html && it.format != TextFormat::Html ? EscapeHtml(it.text)
-                                                                      : std::move(it.text));
+        for (const Item& it : items_) {
+            std::string& answer = q.AddAnswer();
+            Unescape(it.text, answer, it.plain);
+            if (html && it.format != TextFormat::Html) answer = EscapeHtml(answer);
         }
         q.right = chosen;
         out(q);
@@ -202,64 +244,156 @@ class GiftReader {
     void Tell(std::string message) { notes_.Add({line_, std::move(message)}); }
     void Skip(std::string message) { Tell(std::move(message)); }
 
-    // Every "=" and "~" opens an answer, as Moodle splits them; text before the first is a
-    // wrong answer to Moodle too.
-    std::vector<Item> Items(std::string_view block, TextFormat format) {
-        std::vector<Item> items;
-        std::size_t at = FindUnescapedAny(block, "=~", 0);
-        if (!Trim(block.substr(0, at)).empty()) {
-            Tell("текст перед первым «=» или «~» взят неверным ответом, как в Moodle");
-            items.push_back(MakeItem('~', Trim(block.substr(0, at)), format));
+    // From the "{" at `open` to the "}" that closes it, or npos: where each answer opens
+    // and what it holds, into opens_.
+    std::size_t WalkAnswers(std::string_view s, std::size_t open) {
+        opens_.clear();
+        opens_.push_back({open});
+        for (std::size_t i = FindByte<'\\', '}', '=', '~', '#', '\r', '\n'>(s, open + 1);
+             i != kNone; i = FindByte<'\\', '}', '=', '~', '#', '\r', '\n'>(s, i)) {
+            Opening& current = opens_.back();
+            const char c = s[i];
+            if (c == '}') return i;
+            if (c == '=' || c == '~') {
+                opens_.push_back({i});
+            } else if (c == '#') {
+                if (current.hash == kNone) current.hash = i;
+            } else if (current.hash == kNone && current.undo == kNone) {
+                current.undo = i;
+            }
+            i += c == '\\' ? 2 : 1;
         }
-        while (at != std::string_view::npos) {
-            const std::size_t next = FindUnescapedAny(block, "=~", at + 1);
-            const std::string_view body = block.substr(
-                at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
-            items.push_back(MakeItem(block[at], Trim(body), format));
-            at = next;
-        }
-        return items;
+        return kNone;
     }
 
-    static Item MakeItem(char kind, std::string_view body, TextFormat format) {
-        Item item{kind == '=' ? 100.0 : 0.0, false, {}, format, false};
+    // Every "=" and "~" opens an answer, as Moodle splits them; text before the first is a
+    // wrong answer to Moodle too.
+    void Items(std::string_view rest, std::size_t close, TextFormat format) {
+        items_.clear();
+        for (std::size_t k = 0; k < opens_.size(); ++k) {
+            const Opening& o = opens_[k];
+            const std::size_t end = k + 1 < opens_.size() ? opens_[k + 1].at : close;
+            const std::string_view body = Trim(rest.substr(o.at + 1, end - o.at - 1));
+            if (k == 0) {
+                if (body.empty()) continue;
+                Tell("текст перед первым «=» или «~» взят неверным ответом, как в Moodle");
+            }
+            items_.push_back(MakeItem(k == 0 ? '~' : rest[o.at], body, o, rest, format));
+        }
+    }
+
+    static Item MakeItem(char kind, std::string_view body, const Opening& o, std::string_view rest,
+                         TextFormat format) {
+        Item item{kind == '=' ? 100.0 : 0.0, false, {}, format, false, false};
         if (kind == '~') {
             if (const std::optional<double> weight = TakeWeight(body)) {
                 item.credit = *weight;
                 item.weighted = true;
             }
         }
-        const std::size_t hash = FindUnescaped(body, "#");
-        item.feedback = hash != std::string_view::npos;
-        std::string_view text = Trim(body.substr(0, hash));
-        item.format = TakeFormat(text, format);
-        item.text = Unescape(text);
+        // A weight holds no "#", so the walk's first one is the body's.
+        item.feedback = o.hash != kNone;
+        if (item.feedback) {
+            body = body.substr(0, o.hash - static_cast<std::size_t>(body.data() - rest.data()));
+        }
+        item.text = Trim(body);
+        item.format = TakeFormat(item.text, format);
+        item.plain = Plain(item.text, rest, o.undo);
         return item;
     }
 
     NoteSink& notes_;
     std::size_t line_ = 0;
+    authoring::Question q_;
+    std::vector<Opening> opens_;
+    std::vector<Item> items_;
+    std::string scratch_;
+};
+
+// Where lines end, found 64 bytes at a time: most lines of a GIFT file are short, and each
+// search of its own would cost more than the bytes it looks at.
+class LineEnds {
+  public:
+    explicit LineEnds(std::string_view text) : text_(text) {}
+
+    // The first CR or LF from `at`, or the text's end.
+    std::size_t From(std::size_t at) {
+        for (; at < text_.size(); at = block_ + 64) {
+            if (at < block_ || at >= block_ + 64) Load(at - at % 64);
+            if (const std::uint64_t bits = breaks_ & (~std::uint64_t{0} << (at - block_)))
+                return block_ + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+        return text_.size();
+    }
+
+  private:
+    void Load(std::size_t block) {
+        block_ = block;
+        if (block + 64 <= text_.size()) {
+            breaks_ = BreakMask64(text_.data() + block);
+            return;
+        }
+        breaks_ = 0;
+        for (std::size_t i = block; i < text_.size(); ++i) {
+            if (text_[i] == '\r' || text_[i] == '\n') breaks_ |= std::uint64_t{1} << (i - block);
+        }
+    }
+
+    std::string_view text_;
+    std::size_t block_ = kNone;
+    std::uint64_t breaks_ = 0;
 };
 
 }  // namespace
 
 void ReadGift(std::string_view text, NoteSink& notes, const QuestionSink& sink) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     GiftReader reader(notes);
-    std::string chunk;
-    std::size_t chunkLine = 0;
+    // A question is the slice of its lines; only one with a comment line among them is
+    // gathered apart, without it.
+    std::size_t start = kNone, end = 0, first = 0;
+    bool apart = false;
+    std::string gathered;
     const auto flush = [&] {
-        if (!Trim(chunk).empty()) reader.Question(chunk, chunkLine, sink);
-        chunk.clear();
-        chunkLine = 0;
+        if (start != kNone) {
+            reader.Question(apart ? std::string_view(gathered) : text.substr(start, end - start),
+                            first, sink);
+        }
+        start = kNone;
+        apart = false;
     };
-    ForEachLine(text, [&](std::string_view line, std::size_t number) {
+    LineEnds ends(text);
+    std::size_t number = 1;
+    for (std::size_t at = 0; at < text.size(); ++number) {
+        const std::size_t stop = ends.From(at);
+        const std::string_view line = text.substr(at, stop - at);
+        const std::size_t next =
+            stop == text.size()
+                ? stop
+                : stop + (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n'
+                              ? 2
+                              : 1);
         const std::string_view trimmed = Trim(line);
-        if (trimmed.empty()) return flush();
-        if (trimmed.starts_with("//")) return;
-        if (chunkLine == 0) chunkLine = number;
-        chunk += line;
-        chunk += '\n';
-    });
+        if (trimmed.empty()) {
+            flush();
+        } else if (trimmed.starts_with("//")) {
+            if (start != kNone && !apart) {
+                gathered.assign(text.substr(start, end - start));
+                gathered += '\n';
+                apart = true;
+            }
+        } else if (start == kNone) {
+            start = at;
+            end = stop;
+            first = number;
+        } else if (apart) {
+            gathered += line;
+            gathered += '\n';
+        } else {
+            end = stop;
+        }
+        at = next;
+    }
     flush();
 }
 

@@ -2,6 +2,7 @@
 #include "authoring/InputText.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/file/FileErrors.h"
@@ -46,33 +47,40 @@ std::string Hex(unsigned char byte) {
 
 }  // namespace
 
-std::string ReadInputBytes(const std::filesystem::path& file) {
+RawBuffer ReadInputBytes(const std::filesystem::path& file) {
     const std::unique_ptr<FileSource> source = OpenFileSource(file);
     if (source->Size() > kTextCapacity) ThrowTextExceedsCapacity();
-    std::string bytes(static_cast<std::size_t>(source->Size()) + 1, '\0');
-    std::size_t got = 0;
+    // One byte more than its size tells a file that grew while it was read.
+    RawBuffer bytes(static_cast<std::size_t>(source->Size()) + 1);
     for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > kTextCapacity) ThrowTextExceedsCapacity();
-            bytes.resize(std::min(2 * bytes.size(), kTextCapacity + 1));
+        if (bytes.Used() == bytes.Capacity()) {
+            if (bytes.Capacity() > kTextCapacity) ThrowTextExceedsCapacity();
+            bytes.Grow(std::min(2 * bytes.Capacity(), kTextCapacity + 1));
         }
-        const std::size_t n = source->Read(bytes.data() + got, bytes.size() - got);
+        const std::size_t n =
+            source->Read(bytes.Data() + bytes.Used(), bytes.Capacity() - bytes.Used());
         if (n == 0) break;
-        got += n;
+        bytes.SetUsed(bytes.Used() + n);
     }
-    if (got > kTextCapacity) ThrowTextExceedsCapacity();
-    bytes.resize(got);
+    if (bytes.Used() > kTextCapacity) ThrowTextExceedsCapacity();
     return bytes;
 }
 
-DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
+DecodedText DecodeText(std::string_view bytes, std::vector<Note>& notes) {
+    RawBuffer copy(bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.Data(), bytes.data(), bytes.size());
+    copy.SetUsed(bytes.size());
+    return DecodeText(std::move(copy), notes);
+}
+
+DecodedText DecodeText(RawBuffer raw, std::vector<Note>& notes) {
     DecodedText out;
+    const std::string_view bytes(raw.Data(), raw.Used());
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         const bool big = bytes[0] == '\xFE';
-        std::string utf8 = Utf16ToUtf8(std::string_view(bytes).substr(2), big);
-        bytes.clear();
-        bytes.shrink_to_fit();
-        out.utf8 = std::move(utf8);
+        std::string utf8 = Utf16ToUtf8(bytes.substr(2), big);
+        raw = RawBuffer();
+        out.decoded_ = std::move(utf8);
         out.byteOrderMark = true;
         out.encoding = big ? "UTF-16BE" : "UTF-16LE";
         return out;
@@ -82,15 +90,19 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
         text.remove_prefix(kUtf8ByteOrderMark.size());
         out.byteOrderMark = true;
     }
+    // The bytes themselves, moved: a large file is never held twice.
+    const auto asTheyStand = [&] {
+        out.skip_ = bytes.size() - text.size();
+        out.bytes_ = std::move(raw);
+        out.ownBytes_ = true;
+        return std::move(out);
+    };
     // The engine's own check first: most files are sound, and it is fast. It stops at a
     // NUL, so a file holding one is walked below.
     EncodingDetector detector;
     detector.Feed(text.data(), text.size());
-    if (detector.Valid() && text.find('\0') == std::string_view::npos) {
-        if (out.byteOrderMark) bytes.erase(0, kUtf8ByteOrderMark.size());
-        out.utf8 = std::move(bytes);
-        return out;
-    }
+    if (detector.Valid() && std::memchr(text.data(), 0, text.size()) == nullptr)
+        return asTheyStand();
     std::size_t multiByte = 0, broken = 0, firstBroken = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -105,12 +117,7 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
             ++multiByte;
         }
     }
-    if (broken == 0) {
-        // The bytes themselves, moved: a large file is never held twice.
-        if (out.byteOrderMark) bytes.erase(0, kUtf8ByteOrderMark.size());
-        out.utf8 = std::move(bytes);
-        return out;
-    }
+    if (broken == 0) return asTheyStand();
     std::size_t from = 0, line = 1;
     if (!out.byteOrderMark && multiByte < broken) {
         if (multiByte != 0) {
@@ -121,7 +128,7 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
                                  " не по правилам UTF-8, а знаков UTF-8 только " +
                                  std::to_string(multiByte)});
         }
-        out.utf8 = Cp1251ToUtf8(text);
+        out.decoded_ = Cp1251ToUtf8(text);
         out.encoding = "Windows-1251";
         return out;
     }
@@ -150,7 +157,7 @@ DecodedText DecodeText(std::string bytes, std::vector<Note>& notes) {
             utf8.append(text.substr(start, at - start));
         }
     }
-    out.utf8 = std::move(utf8);
+    out.decoded_ = std::move(utf8);
     return out;
 }
 

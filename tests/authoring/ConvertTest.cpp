@@ -292,7 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "разметка в тексте вопроса"},
         GiftCase{"PlainMarkupShowsAsWritten", "[plain]1 < 2 & 3 {=a<b ~c&d}",
                  "1 < 2 && 3\r\na&lt;b+\r\nc&amp;d\r\n", 0, ""},
-        GiftCase{"Category", "$CATEGORY: top/x\n\nQ {=right ~wrong}", kTwo, 0, ""}),
+        GiftCase{"Category", "$CATEGORY: top/x\n\nQ {=right ~wrong}", kTwo, 0, ""},
+        // Every line end is one space inside a text, a backslash before one no escape.
+        GiftCase{"CrLfLines", "\r\n::T::Q\r\n{\r\n=ri\r\nght\r\n~a\\\r\nb\r\n}\r\n",
+                 "Q\r\nri ght+\r\na\\ b\r\n", 0, ""},
+        GiftCase{"CrLines", "Q\r{=ri\rght\r~a\\\rb}", "Q\r\nri ght+\r\na\\ b\r\n", 0, ""},
+        GiftCase{"CommentInsideAQuestion", "Q {\r\n=right\r\n  // ~not an answer\r\n~wro\r\nng}",
+                 "Q\r\nright+\r\nwro ng\r\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Convert, AikenReadsAsMoodleAndTellsABrokenQuestion) {
@@ -349,7 +355,7 @@ TEST(Convert, BrokenByteComesBackAsTheProgramReadsIt) {
     for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
         std::vector<Note> notes;
         const DecodedText text = DecodeText(mark + "Столица?\n{=Москва ~Каз\xE0нь}\n", notes);
-        const std::string tst = WriteTst(ReadGift(text.utf8, notes), true, notes);
+        const std::string tst = WriteTst(ReadGift(text.Text(), notes), true, notes);
         const TestText read = TestText::FromBytes(tst);
         EXPECT_EQ(read.Encoding(), TextEncoding::Utf8);
         EXPECT_EQ(Walk(tst),

@@ -40,7 +40,7 @@ TEST_P(Decoding, TakesTheEncodingAndSaysWhatItGuessed) {
     const DecodeCase& c = GetParam();
     std::vector<Note> notes;
     const DecodedText text = DecodeText(c.bytes, notes);
-    EXPECT_EQ(text.utf8, c.utf8);
+    EXPECT_EQ(text.Text(), c.utf8);
     EXPECT_EQ(text.encoding, c.encoding);
     if (c.noteLine == 0) {
         EXPECT_TRUE(notes.empty()) << notes[0].message;
