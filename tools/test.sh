@@ -24,20 +24,36 @@ if [ -z "${VORPEX_QUICK:-}" ]; then
     nice -n 19 "$here/qt-mingw.sh" "$jobs" </dev/null >"$qt_log" 2>&1 &
     qt_pid=$!
     set +m
-    trap '[ -z "$qt_pid" ] || kill -- -"$qt_pid" 2>/dev/null || true' EXIT
     trap "exit 130" INT TERM
 fi
+
+# The fuzz smoke runs its targets one at a time, for minutes each: on a machine with few
+# cores it would leave the others idle, so it runs beside lint and the sanitizer and
+# release builds, and is waited for before the tests that need a quiet machine.
+fuzz_pid=""
+fuzz_log="$build/fuzz.log"
+if [ -z "${VORPEX_QUICK:-}" ]; then
+    if command -v clang++ >/dev/null; then
+        set -m
+        "$here/fuzz.sh" "${VORPEX_FUZZ_SECONDS:-90}" </dev/null >"$fuzz_log" 2>&1 &
+        fuzz_pid=$!
+        set +m
+    else
+        echo "fuzz: clang++ is not installed; fuzz smoke skipped"
+    fi
+fi
+stop_background() {
+    local pid
+    for pid in "$qt_pid" "$fuzz_pid"; do
+        [ -z "$pid" ] || kill -- -"$pid" 2>/dev/null || true
+    done
+}
+trap stop_background EXIT
 
 "$here/lint.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
 
 if [ -z "${VORPEX_QUICK:-}" ]; then
-    if command -v clang++ >/dev/null; then
-        "$here/fuzz.sh" "${VORPEX_FUZZ_SECONDS:-90}"
-    else
-        echo "fuzz: clang++ is not installed; fuzz smoke skipped"
-    fi
-
     asan="${VORPEX_ASAN_BUILD_DIR:-$root/build-asan}"
     cmake -S "$root" -B "$asan" -G Ninja -DVORPEX_SANITIZE=ON -DVORPEX_BENCH=OFF \
         -DVORPEX_WERROR=ON >/dev/null
@@ -52,6 +68,14 @@ if [ -z "${VORPEX_QUICK:-}" ]; then
         (cd "$root" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" \
             -j "$jobs" && ctest --preset "$preset" -j "$jobs")
     done
+fi
+
+if [ -n "$fuzz_pid" ]; then
+    fuzz_status=0
+    wait "$fuzz_pid" || fuzz_status=$?
+    fuzz_pid=""
+    cat "$fuzz_log"
+    [ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
 fi
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE desktop
