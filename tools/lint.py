@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy over the project's own sources that a configured build compiles.
 
-A file is checked again only when it, a project header it includes, the checks or the
-compile command changed since it last passed (the record is kept in the build folder).
+A file is checked again only when it, a project header it includes, the checks, the
+compile command or clang-tidy itself changed since it last passed. The records are kept in
+the user's cache, named by what they depend on and not by where the checkout lies, so that
+a fresh clone of unchanged sources is not checked again.
 """
 import concurrent.futures
 import hashlib
@@ -45,10 +47,16 @@ def main():
         print(f"lint: no {commands}; configure and build first", file=sys.stderr)
         return 2
     deps = project_deps(build, root)
-    record_dir = os.path.join(build, "lint-passed")
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    record_dir = os.path.join(cache, "vorpex", "lint-passed")
     os.makedirs(record_dir, exist_ok=True)
     with open(os.path.join(root, ".clang-tidy"), "rb") as f:
         checks = f.read()
+    checks += subprocess.run(["clang-tidy", "--version"], capture_output=True,
+                             check=True).stdout
+
+    def placeless(text):
+        return text.replace(build, "@BUILD@").replace(root, "@ROOT@")
 
     todo, seen = [], set()
     for entry in json.load(open(commands)):
@@ -61,9 +69,9 @@ def main():
         seen.add(source)
         match = re.search(r"\s-o\s+(\S+)", entry["command"])
         obj = os.path.normpath(os.path.join(entry["directory"], match.group(1))) if match else ""
-        digest = hashlib.sha256(checks + entry["command"].encode())
+        digest = hashlib.sha256(checks + placeless(entry["command"]).encode())
         for path in sorted(set([source] + deps.get(obj, []))):
-            digest.update(path.encode())
+            digest.update(placeless(path).encode())
             with open(path, "rb") as f:
                 digest.update(f.read())
         record = os.path.join(record_dir, digest.hexdigest())
