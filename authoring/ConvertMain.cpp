@@ -14,6 +14,7 @@
 #include "authoring/GiftFormat.h"
 #include "authoring/InputText.h"
 #include "authoring/MoodleXmlFormat.h"
+#include "authoring/NotePrinter.h"
 #include "authoring/OutputFile.h"
 #include "authoring/TestPictures.h"
 #include "authoring/ToolCommandLine.h"
@@ -81,55 +82,6 @@ std::string EncodingName(const vorpex::TestText& text) {
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
-
-// Notes printed as they come, a block at a time, each as "FILE:LINE: message"; notes
-// read ahead of the questions (the encoding's) are merged in by their lines.
-class NotePrinter final : public NoteSink {
-  public:
-    explicit NotePrinter(const std::filesystem::path& input) : name_(Printable(input) + ":") {}
-    ~NotePrinter() override { Flush(); }
-    NotePrinter(const NotePrinter&) = delete;
-    NotePrinter& operator=(const NotePrinter&) = delete;
-
-    // Notes in the order of their lines, each to be printed before the first later one.
-    void Merge(std::vector<Note> ahead) {
-        ahead_ = std::move(ahead);
-        next_ = 0;
-    }
-    void Add(Note note) override {
-        while (next_ < ahead_.size() && ahead_[next_].line <= note.line) Print(ahead_[next_++]);
-        Print(note);
-    }
-    // Everything so far on standard error.
-    void Flush() {
-        while (next_ < ahead_.size()) Print(ahead_[next_++]);
-        ahead_.clear();
-        if (!block_.empty()) vorpex::authoring::Print(stderr, block_);
-        block_.clear();
-    }
-    std::size_t Count() const { return count_; }
-    std::size_t Skipped() const { return skipped_; }
-
-  private:
-    void Print(const Note& note) {
-        ++count_;
-        skipped_ += note.skipped ? 1 : 0;
-        block_ += name_;
-        block_ += std::to_string(note.line);
-        block_ += ": ";
-        block_ += note.message;
-        block_ += '\n';
-        if (block_.size() >= kBlock) Flush();
-    }
-
-    static constexpr std::size_t kBlock = std::size_t{1} << 16;
-    std::string name_;
-    std::string block_;
-    std::vector<Note> ahead_;
-    std::size_t next_ = 0;
-    std::size_t count_ = 0;
-    std::size_t skipped_ = 0;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
 
+#include "authoring/GiftEscape.h"
 #include "authoring/GiftFormat.h"
 #include "authoring/GiftText.h"
 #include "authoring/HtmlText.h"
@@ -9,27 +10,24 @@ namespace vorpex::authoring {
 
 namespace {
 
-using gift::kKinds;
+using gift::FindToEscape;
 using gift::Trim;
 
 // Appends a text with the format's escapes, and, for a plain text among markup, the
-// markup's own.
+// markup's own: the runs between them whole.
 void AppendEscaped(std::string& out, std::string_view s, bool asHtml) {
     std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const unsigned char kind = kKinds[static_cast<unsigned char>(c)];
-        if (kind == 0) continue;
-        if (kind == 1) {
-            out.append(s, run, i - run);
+    for (std::size_t at = FindToEscape(s, 0, asHtml); at != s.size();
+         at = FindToEscape(s, run, asHtml)) {
+        out.append(s, run, at - run);
+        const char c = s[at];
+        if (gift::IsSpecial(c)) {
             out += '\\';
             out += c;
-            run = i + 1;
-        } else if (asHtml) {
-            out.append(s, run, i - run);
+        } else {
             out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
-            run = i + 1;
         }
+        run = at + 1;
     }
     out.append(s, run, s.size() - run);
 }
@@ -44,44 +42,38 @@ class GiftWriter : public TextWriter {
                         "один ответ: Moodle прочтёт его как вопрос с коротким ответом, "
                         "пропущен");
         }
-        if (Trim(q.textIsHtml ? HtmlToPlain(q.text) : q.text).empty()) {
+        const std::string_view question = Trim(q.text);
+        if (q.textIsHtml ? Trim(HtmlToPlain(q.text)).empty() : question.empty()) {
             return Skip(q.line,
                         "текст вопроса пуст или из одних пробелов: Moodle его не примет, "
                         "пропущен");
         }
-        std::string& out_ = Out();
-        const std::size_t start = out_.size();
+        std::string& out = Out();
+        const std::size_t start = out.size();
         const bool html = q.textIsHtml || q.answersAreHtml;
-        bool spaces = false, empty = false;
-        const auto text = [&](const std::string& s, bool isHtml) {
-            const std::string_view trimmed = Trim(s);
-            spaces = spaces || trimmed.size() != s.size();
-            empty = empty || trimmed.empty();
-            AppendEscaped(out_, trimmed, html && !isHtml);
-            return trimmed;
-        };
-        if (wrote_) out_ += '\n';
-        if (html) out_ += "[html]";
-        const std::string_view question = Trim(q.text);
+        bool spaces = question.size() != q.text.size();
+        if (wrote_) out += '\n';
+        if (html) out += "[html]";
         // Written bare, these would be a comment or a format to Moodle.
-        if (!html && (question.starts_with("//") || question.starts_with("["))) out_ += "[plain]";
-        text(q.text, q.textIsHtml);
-        out_ += " {\n";
+        if (!html && (question.starts_with("//") || question.starts_with("["))) out += "[plain]";
+        AppendEscaped(out, question, html && !q.textIsHtml);
+        out += " {\n";
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
-            out_ += i == q.right ? "\t=" : "\t~";
-            // Moodle reads a weight or a format at an answer's start.
             const std::string_view answer = Trim(q.answers[i]);
-            if (answer.starts_with("%") || answer.starts_with("[")) {
-                out_ += html ? "[html]" : "[plain]";
+            if (answer.empty()) {
+                out.resize(start);
+                return Skip(q.line, "пустой ответ: Moodle его не примет, вопрос пропущен");
             }
-            text(q.answers[i], q.answersAreHtml);
-            out_ += '\n';
+            spaces = spaces || answer.size() != q.answers[i].size();
+            out += i == q.right ? "\t=" : "\t~";
+            // Moodle reads a weight or a format at an answer's start.
+            if (answer.starts_with("%") || answer.starts_with("[")) {
+                out += html ? "[html]" : "[plain]";
+            }
+            AppendEscaped(out, answer, html && !q.answersAreHtml);
+            out += '\n';
         }
-        out_ += "}\n";
-        if (empty) {
-            out_.resize(start);
-            return Skip(q.line, "пустой ответ: Moodle его не примет, вопрос пропущен");
-        }
+        out += "}\n";
         if (spaces) Tell(q.line, "пробелы в начале и в конце текстов GIFT не хранит: опущены");
         Pass();
     }

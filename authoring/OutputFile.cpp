@@ -8,7 +8,7 @@ namespace vorpex::authoring {
 OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 OutputFile::~OutputFile() {
-    if (opened_) Close(false);
+    Discard();
 }
 
 void OutputFile::Fail(std::string why) {
@@ -19,10 +19,47 @@ void OutputFile::Put(std::string& block) {
     if (!opened_) {
         opened_ = true;
         Fail(Open());
+        // The blocks go out on a thread of their own while the next one is made.
+        if (failure_.empty()) writer_ = std::thread([this] { WriteBlocks(); });
     }
-    // After a failure the rest is let go: the output is given up at the end anyway.
-    if (failure_.empty()) Fail(Write(block));
-    block.clear();
+    if (!writer_.joinable()) {
+        block.clear();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !full_; });
+    // The thread's last block comes back empty, its room to be filled again.
+    std::swap(block, handed_);
+    full_ = true;
+    changed_.notify_all();
+}
+
+void OutputFile::WriteBlocks() {
+    std::string block;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return full_ || done_; });
+            if (!full_) return;
+            std::swap(block, handed_);
+            full_ = false;
+            changed_.notify_all();
+        }
+        // After a failure the rest is let go: the output is given up at the end anyway.
+        if (writeFailure_.empty()) writeFailure_ = Write(block);
+        block.clear();
+    }
+}
+
+void OutputFile::StopWriting() {
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+    Fail(std::move(writeFailure_));
 }
 
 std::string OutputFile::Finish() {
@@ -31,12 +68,14 @@ std::string OutputFile::Finish() {
         opened_ = true;
         Fail(Open());
     }
+    StopWriting();
     opened_ = false;
     Fail(Close(failure_.empty()));
     return failure_;
 }
 
 void OutputFile::Discard() {
+    StopWriting();
     if (opened_) Close(false);
     opened_ = false;
 }

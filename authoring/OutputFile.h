@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "authoring/Question.h"
 
@@ -14,7 +17,8 @@ namespace vorpex::authoring {
 // fresh, exclusive file in its own folder and moved over it only by Finish(), keeping the
 // replaced file's permissions; a link is followed, so the link stays. Anything else (a
 // device, a pipe, "-" for standard output) is written directly and never replaced. Nothing
-// is opened before the first block, so an output given up before it is never touched.
+// is opened before the first block, so an output given up before it is never touched; the
+// blocks are written on a thread of their own while the next ones are made.
 class OutputFile final : public ByteSink {
   public:
     explicit OutputFile(std::filesystem::path path);
@@ -22,9 +26,6 @@ class OutputFile final : public ByteSink {
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Why the output cannot be written, in Russian, UTF-8, once a write has failed; empty
-    // while all is well.
-    const std::string& Failure() const { return failure_; }
     // Writes what is left and puts the file in its place; why it failed, or empty.
     std::string Finish();
     // Gives the output up: a temporary file is removed, the target left as it was.
@@ -45,11 +46,22 @@ class OutputFile final : public ByteSink {
     std::string Write(std::string_view bytes);
     std::string Close(bool keep);
     void Fail(std::string why);
+    // The writing thread's loop, and its end.
+    void WriteBlocks();
+    void StopWriting();
 
     std::filesystem::path path_;
     std::unique_ptr<Handle, HandleFree> handle_;
     std::string failure_;
     bool opened_ = false;
+
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string handed_;  // a block for the thread to write, when `full_`
+    bool full_ = false;
+    bool done_ = false;         // no more blocks are coming
+    std::string writeFailure_;  // the thread's, read once it has ended
 };
 
 // Writes a tool's output whole, as OutputFile does. `start`, when given, is written before

@@ -18,6 +18,7 @@ struct OutputFile::Handle {
     bool ownFd = true;      // false for standard output, which stays open
     std::string temporary;  // empty when the output is written directly
     std::filesystem::path target;
+    std::size_t written = 0;
 };
 
 void OutputFile::HandleFree::operator()(Handle* handle) const {
@@ -91,7 +92,17 @@ std::string OutputFile::Open() {
 }
 
 std::string OutputFile::Write(std::string_view bytes) {
-    return WriteAll(handle_->fd, bytes) ? std::string() : WriteCause(errno);
+    Handle& h = *handle_;
+    if (!WriteAll(h.fd, bytes)) return WriteCause(errno);
+#if defined(__linux__)
+    // The disk starts on each block now, so that the sync before the rename finds it done.
+    if (!h.temporary.empty()) {
+        ::sync_file_range(h.fd, static_cast<off_t>(h.written), static_cast<off_t>(bytes.size()),
+                          SYNC_FILE_RANGE_WRITE);
+    }
+#endif
+    h.written += bytes.size();
+    return {};
 }
 
 std::string OutputFile::Close(bool keep) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,14 +54,19 @@ struct Note {
 class NoteSink {
   public:
     virtual ~NoteSink() = default;
-    virtual void Add(Note note) = 0;
+    // The message is only read during the call: a fixed text costs no copy.
+    virtual void Add(std::size_t line, std::string_view message, bool skipped) = 0;
+    void Add(const Note& note) { Add(note.line, note.message, note.skipped); }
 };
 
 // Notes kept in a list, for a test at hand whole.
 class NoteList final : public NoteSink {
   public:
     explicit NoteList(std::vector<Note>& notes) : notes_(notes) {}
-    void Add(Note note) override { notes_.push_back(std::move(note)); }
+    using NoteSink::Add;
+    void Add(std::size_t line, std::string_view message, bool skipped) override {
+        notes_.push_back({line, std::string(message), skipped});
+    }
 
   private:
     std::vector<Note>& notes_;
@@ -136,10 +142,8 @@ class TextWriter : public QuestionWriter {
         wrote_ = true;
         sink_.Pass();
     }
-    void Tell(std::size_t line, std::string message) { notes_.Add({line, std::move(message)}); }
-    void Skip(std::size_t line, std::string message) {
-        notes_.Add({line, std::move(message), true});
-    }
+    void Tell(std::size_t line, std::string_view message) { notes_.Add(line, message, false); }
+    void Skip(std::size_t line, std::string_view message) { notes_.Add(line, message, true); }
 
     ByteSink& sink_;
     NoteSink& notes_;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "authoring/TstFormat.h"
 #include "engine/text/Cp1251.h"
@@ -9,7 +11,9 @@ namespace vorpex::authoring {
 
 namespace {
 
-// Each byte's character as UTF-8: its length, then its bytes.
+// Each byte's character as UTF-8: its bytes, then in the last place their number and, for
+// "<" and "&", kMarkup.
+constexpr char kMarkup = 4;
 using Utf8Of = std::array<std::array<char, 4>, 256>;
 const Utf8Of& Cp1251Utf8() {
     static const Utf8Of table = [] {
@@ -17,37 +21,58 @@ const Utf8Of& Cp1251Utf8() {
         for (unsigned b = 0; b < 256; ++b) {
             std::string one;
             AppendUtf8(one, engine::Cp1251Char(static_cast<unsigned char>(b)));
-            t[b][0] = static_cast<char>(one.size());
-            std::copy(one.begin(), one.end(), t[b].begin() + 1);
+            std::copy(one.begin(), one.end(), t[b].begin());
+            t[b][3] = static_cast<char>(one.size() | (b == '<' || b == '&' ? kMarkup : 0));
         }
         return t;
     }();
     return table;
 }
 
-// Appends a line of the test as UTF-8.
-void AppendUtf8Line(std::string& out, std::string_view line, TextEncoding encoding) {
+// Whether any of eight bytes is `c`.
+bool HasByte(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ (0x0101010101010101u * c);
+    return ((x - 0x0101010101010101u) & ~x & 0x8080808080808080u) != 0;
+}
+
+// Appends a line of the test as UTF-8: eight ASCII bytes at a time as they are, any
+// other byte by its four from the table, of which the next character overwrites those
+// it does not need. Tells whether the line holds "<" or "&", markup to the list.
+bool AppendUtf8Line(std::string& out, std::string_view line, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
         out.append(line);
-        return;
+        return std::memchr(line.data(), '<', line.size()) != nullptr ||
+               std::memchr(line.data(), '&', line.size()) != nullptr;
     }
     const Utf8Of& table = Cp1251Utf8();
     const std::size_t had = out.size();
-    out.resize(had + line.size() * 3);
+    out.resize(had + line.size() * 3 + 1);
     char* to = out.data() + had;
-    for (const char c : line) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            *to++ = c;
+    const char* from = line.data();
+    const char* const end = from + line.size();
+    char seen = 0;
+    const auto one = [&] {
+        const std::array<char, 4>& utf8 = table[static_cast<unsigned char>(*from++)];
+        std::memcpy(to, utf8.data(), 4);
+        seen |= utf8[3];
+        to += utf8[3] & 3;
+    };
+    bool markup = false;
+    while (end - from >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, 8);
+        if ((word & 0x8080808080808080u) == 0) {
+            markup = markup || HasByte(word, '<') || HasByte(word, '&');
+            std::memcpy(to, from, 8);
+            to += 8;
+            from += 8;
         } else {
-            const std::array<char, 4>& utf8 = table[b];
-            to[0] = utf8[1];
-            to[1] = utf8[2];
-            to[2] = utf8[3];
-            to += utf8[0];
+            for (int i = 0; i < 8; ++i) one();
         }
     }
+    while (from != end) one();
     out.resize(static_cast<std::size_t>(to - out.data()));
+    return markup || (seen & kMarkup) != 0;
 }
 
 // The question line as plain text, in place: "&&" is one "&", a lone "&" only underlines.
@@ -101,16 +126,15 @@ void ReadTst(const TestText& text, NoteSink& notes, const QuestionSink& sink) {
                 opens = next < lines;
                 break;
             }
-            std::string& line = q.AddAnswer();
-            AppendUtf8Line(line, raw, text.Encoding());
-            if (line.back() == '+') {
-                line.pop_back();
+            // "+" is the same byte in both encodings.
+            const bool marked = raw.back() == '+';
+            const std::string_view answer = marked ? raw.substr(0, raw.size() - 1) : raw;
+            const bool markup = AppendUtf8Line(q.AddAnswer(), answer, text.Encoding());
+            q.answersAreHtml = q.answersAreHtml || markup;
+            if (marked) {
                 q.right = q.answers.size() - 1;
                 ++marks;
             }
-            q.answersAreHtml =
-                q.answersAreHtml ||
-                std::any_of(line.begin(), line.end(), [](char c) { return c == '<' || c == '&'; });
         }
         if (q.answers.empty()) {
             notes.Add({q.line, "вопрос без ответов: пропущен"});

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# vorpex-convert against a load of the same test and against `wc -l`, whole processes side
-# by side, pinned to two CPUs: .tst -> GIFT and GIFT -> .tst on the generated test, each
-# time the median of its runs and each ratio the median of the runs' ratios (min-max);
+# vorpex-convert against a load of the same test, against `wc -l` and against the floor of
+# writing its output (`cat` of the output into a file), whole processes side by side,
+# pinned to two CPUs: .tst -> GIFT and GIFT -> .tst on the generated test, each time the
+# median of its runs and each ratio the median of the runs' ratios (min-max);
 # then each direction's peak memory against its input and output together, and the time
 # at a quarter of the size (linear: about a quarter).
 #   bench/compare-convert.sh [build-dir]   (default: ./build)
@@ -41,27 +42,36 @@ peak_kb() { { /usr/bin/time -f %M "$@" 2>&1 > /dev/null || true; } | tail -n 1; 
 "$bin/vorpex_make_test" "$work/t.tst" "$mb"
 "$bin/vorpex-convert" "$work/t.tst" "$work/t.gift" > /dev/null 2>&1 || true
 
-echo "vorpex-convert against vorpex_load_file and wc -l ($mb MB, $runs runs, CPUs ${VORPEX_BENCH_CPUS:-2,3})"
-printf '%-14s %8s %7s %8s %11s  %-21s %s\n' direction "in MB" "wc ms" "load ms" "convert ms" \
-    "convert/load (min-max)" "convert/wc (min-max)"
+# The floor: the output's bytes, already made, written into a file of their own.
+write_file() { cat "$1" > "$2"; }
+
+echo "vorpex-convert against vorpex_load_file, wc -l and writing its output ($mb MB, $runs runs, CPUs ${VORPEX_BENCH_CPUS:-2,3})"
+printf '%-14s %8s %7s %8s %8s %11s  %-22s %-22s %s\n' direction "in MB" "wc ms" "load ms" \
+    "floor ms" "convert ms" "convert/load (min-max)" "convert/wc (min-max)" "convert/floor (min-max)"
 row() {
     local label=$1 input=$2 output=$3
-    local wcs=() loads=() converts=() byLoad=() byWc=() w a b
+    local wcs=() loads=() floors=() converts=() byLoad=() byWc=() byFloor=() w a f b
     time_us wc -l "$input" > /dev/null
     time_us "$bin/vorpex_load_file" "$work/t.tst" > /dev/null
     time_us "$bin/vorpex-convert" "$input" "$output" > /dev/null
+    cp "$output" "$work/made"
+    time_us write_file "$work/made" "$work/floor" > /dev/null
     for ((i = 0; i < runs; i++)); do
         w=$(time_us wc -l "$input")
         a=$(time_us "$bin/vorpex_load_file" "$work/t.tst")
+        f=$(time_us write_file "$work/made" "$work/floor")
         b=$(time_us "$bin/vorpex-convert" "$input" "$output")
-        wcs+=("$w") loads+=("$a") converts+=("$b")
-        byLoad+=("$(ratio "$a" "$b")") byWc+=("$(ratio "$w" "$b")")
+        wcs+=("$w") loads+=("$a") floors+=("$f") converts+=("$b")
+        byLoad+=("$(ratio "$a" "$b")") byWc+=("$(ratio "$w" "$b")") byFloor+=("$(ratio "$f" "$b")")
     done
+    rm -f "$work/made" "$work/floor"
     read -r r rmin rmax < <(printf "%s\n" "${byLoad[@]}" | stats; echo)
     read -r s smin smax < <(printf "%s\n" "${byWc[@]}" | stats; echo)
-    printf '%-14s %8s %7s %8s %11s  %-22s %s\n' "$label" "$(size_mb "$input")" \
+    read -r t tmin tmax < <(printf "%s\n" "${byFloor[@]}" | stats; echo)
+    printf '%-14s %8s %7s %8s %8s %11s  %-22s %-22s %s\n' "$label" "$(size_mb "$input")" \
         "$(printf '%s\n' "${wcs[@]}" | ms)" "$(printf '%s\n' "${loads[@]}" | ms)" \
-        "$(printf '%s\n' "${converts[@]}" | ms)" "$r ($rmin-$rmax)" "$s ($smin-$smax)"
+        "$(printf '%s\n' "${floors[@]}" | ms)" "$(printf '%s\n' "${converts[@]}" | ms)" \
+        "$r ($rmin-$rmax)" "$s ($smin-$smax)" "$t ($tmin-$tmax)"
 }
 row ".tst -> GIFT" "$work/t.tst" "$work/o.gift"
 row "GIFT -> .tst" "$work/t.gift" "$work/o.tst"

@@ -10,6 +10,8 @@
 #include "authoring/HtmlText.h"
 #include "authoring/InputText.h"
 #include "authoring/TstFormat.h"
+#include "engine/text/Cp1251.h"
+#include "engine/text/Utf8.h"
 #include "tests/support/Cp1251.h"
 
 namespace vorpex::authoring {
@@ -416,6 +418,85 @@ TEST(Convert, TstQuestionsTheOtherFormatsCannotHoldAreTold) {
     std::vector<std::size_t> lines;
     for (const Note& n : notes) lines.push_back(n.line);
     EXPECT_EQ(lines, (std::vector<std::size_t>{1, 3, 4, 8}));
+}
+
+// Every byte of Windows-1251 at every place a word of eight can start, and the marks of
+// markup wherever they fall: read as the program shows them.
+TEST(Convert, TstBytesComeOverAsTheProgramShowsThem) {
+    std::string every;
+    for (unsigned b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') every += static_cast<char>(b);
+    }
+    std::string expected;
+    for (const char c : every)
+        AppendUtf8(expected, engine::Cp1251Char(static_cast<unsigned char>(c)));
+    for (std::size_t pad = 0; pad < 9; ++pad) {
+        std::vector<Note> notes;
+        const std::string line = std::string(pad, 'a') + every;
+        const std::vector<Question> read =
+            ReadTst(TestText::FromBytes("Q\r\n" + line + "\r\nx+\r\n"), notes);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].answers[0], std::string(pad, 'a') + expected) << pad;
+    }
+    const struct {
+        std::string answer;
+        bool html;
+    } cases[] = {{"plain words, twenty-four", false},
+                 {"12345678<b>x</b>", true},
+                 {"abcdefgh & more", true},
+                 {Cp1251("ёёёёёёёё&"), true},
+                 {Cp1251("ёx<"), true},
+                 {Cp1251("ёёёёёёёёёёёёёёёё+"), false}};
+    for (const auto& c : cases) {
+        std::vector<Note> notes;
+        const std::vector<Question> read =
+            ReadTst(TestText::FromBytes("Q\r\nright+\r\n" + c.answer + "\r\n"), notes);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].answersAreHtml, c.html) << c.answer;
+    }
+}
+
+// Each character GIFT or markup holds for its own, at every place of a text up to past
+// two blocks of sixteen, written with its escape.
+TEST(Convert, GiftEscapesEveryCharacterWhereverItStands) {
+    const auto escaped = [](const std::string& text, bool markup) {
+        std::string out;
+        for (const char c : text) {
+            if (std::string_view("~=#{}:\\").find(c) != std::string_view::npos) {
+                out += {'\\', c};
+            } else if (markup && c == '&') {
+                out += "&amp;";
+            } else if (markup && c == '<') {
+                out += "&lt;";
+            } else if (markup && c == '>') {
+                out += "&gt;";
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    for (const char c : std::string("~=#{}:\\&<>")) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            for (const bool markup : {false, true}) {
+                std::string answer = "x" + std::string(at, 'a') + c + "b";
+                if (at % 3 == 0) answer += std::string(at, 'c') + c;
+                Question q;
+                q.line = 1;
+                q.text = "Q";
+                q.answers = {answer, markup ? "<b>r</b>" : "r"};
+                q.answersAreHtml = false;
+                q.textIsHtml = markup;  // a plain answer among markup takes its escapes
+                q.right = 1;
+                std::vector<Note> notes;
+                const std::string gift = WriteGift({q}, notes);
+                const std::string want = std::string(markup ? "[html]" : "") + "Q {\n\t~" +
+                                         escaped(answer, markup) +
+                                         "\n\t=" + escaped(q.answers[1], markup) + "\n}\n";
+                EXPECT_EQ(gift, want) << c << " at " << at;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -172,24 +172,39 @@ TEST(ConvertTool, MoodleXmlCarriesPicturesBothWays) {
     EXPECT_NE(run.out.find("не записана"), std::string::npos) << run.out;
 }
 
-// The reader's notes and the writer's, question after question, as one list by line.
+// The lines of the notes on a file, in the order printed.
+std::vector<std::size_t> NoteLines(const std::string& out, const std::filesystem::path& file) {
+    std::vector<std::size_t> lines;
+    const std::string name = Utf8Path(file) + ":";
+    for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + 1))
+        lines.push_back(std::stoul(out.substr(at + name.size())));
+    return lines;
+}
+
+// The reader's notes and the writer's, question after question, as one list by line; and
+// the notes an input's decoding finds, merged in.
 TEST(ConvertTool, NotesComeInTheOrderOfTheirLines) {
     testing::TempDir dir;
-    const auto input = dir.Write("n.tst",
-                                 "A&b\r\nx+\r\ny\r\n\r\n"  // 1: "&" dropped (reading)
-                                 "Alone\r\nyes+\r\n\r\n"   // 5: one answer (writing)
-                                 "None\r\nx\r\ny\r\n\r\n"  // 8: no mark (reading)
-                                 "Q\r\n x +\r\ny\r\n");    // 12: spaces (writing)
-    const ToolRun run = RunConvert({Utf8Path(input), Utf8Path(dir.Path() / "n.gift")});
+    const auto tst = dir.Write("n.tst",
+                               "A&b\r\nx+\r\ny\r\n\r\n"  // 1: "&" dropped (reading)
+                               "Alone\r\nyes+\r\n\r\n"   // 5: one answer (writing)
+                               "None\r\nx\r\ny\r\n\r\n"  // 8: no mark (reading)
+                               "Q\r\n x +\r\ny\r\n");    // 12: spaces (writing)
+    ToolRun run = RunConvert({Utf8Path(tst), Utf8Path(dir.Path() / "n.gift")});
     EXPECT_EQ(run.status, 1) << run.out;
-    std::vector<std::size_t> lines;
-    const std::string name = Utf8Path(input) + ":";
-    for (std::size_t at = run.out.find(name); at != std::string::npos;
-         at = run.out.find(name, at + 1)) {
-        lines.push_back(std::stoul(run.out.substr(at + name.size())));
-    }
-    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 5, 8, 12})) << run.out;
+    EXPECT_EQ(NoteLines(run.out, tst), (std::vector<std::size_t>{1, 5, 8, 12})) << run.out;
     EXPECT_NE(run.out.find("вопросов: 3, замечаний: 4"), std::string::npos) << run.out;
+
+    const auto xml = dir.Write(
+        "n.xml",
+        "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"essay\"></question>\n"  // 3
+        "<question type=\"multichoice\"><questiontext><text>Столица\xFF?</text></questiontext>\n"
+        "<answer fraction=\"100\"><text>Москва</text></answer>\n"  // 4: the broken byte
+        "<answer fraction=\"0\"><text>Казань</text></answer></question>\n"
+        "<question type=\"numerical\"></question>\n</quiz>\n");  // 7
+    run = RunConvert({Utf8Path(xml), Utf8Path(dir.Path() / "x.gift")});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(NoteLines(run.out, xml), (std::vector<std::size_t>{3, 4, 7})) << run.out;
 }
 
 TEST(ConvertTool, DashIsStandardOutputWithTheSummaryBeside) {
