@@ -180,6 +180,9 @@ struct Pass {
         const std::uint64_t afterLead = m.lead << 1 | leadBefore;
         leadBefore = m.lead >> 63;
         const std::uint64_t bad = afterLead & ~m.continuation;
+        // Before the first bad pair nothing is kept, and what the lines carried into the
+        // block of that pair is of lines that hold it or end before it.
+        if (bad == 0 && !sawBad) return;
         const std::uint64_t open = ~ends64;
         // A bad pair before a break is that line's: it carries nothing on.
         const std::uint64_t badLines = AddWithCarry(open, bad & open, lineBad) | bad;
