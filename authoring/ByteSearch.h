@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -33,5 +34,65 @@ std::size_t FindByte(std::string_view s, std::size_t from = 0) {
     }
     return std::string_view::npos;
 }
+
+// Bit i set where p[i] is one of Cs, for the 64 bytes from p.
+template <char... Cs>
+std::uint64_t ByteMask64(const char* p) {
+    std::uint64_t bits = 0;
+#if defined(VORPEX_BYTE_SEARCH_SSE2)
+    for (int part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p) + part);
+        __m128i hit = _mm_setzero_si128();
+        ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Cs)))), ...);
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hit))} << (16 * part);
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        if (((p[i] == Cs) || ...)) bits |= std::uint64_t{1} << i;
+    }
+#endif
+    return bits;
+}
+
+// Where the bytes Cs stand in a text, found 64 bytes at a time as the text is walked
+// forwards: the texts of a GIFT file are mostly short lines, and a search of its own for
+// each mark would cost more than the bytes it looks at.
+template <char... Cs>
+class ByteMarks {
+  public:
+    explicit ByteMarks(std::string_view text) : text_(text) {}
+
+    // The first of the bytes from `at`, or the text's end.
+    std::size_t From(std::size_t at) {
+        for (; at < text_.size(); at = block_ + 64) {
+            if (at < block_ || at - block_ >= 64) Load(at - at % 64);
+            if (const std::uint64_t bits = marks_ & (~std::uint64_t{0} << (at - block_)))
+                return block_ + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+        return text_.size();
+    }
+
+  private:
+    void Load(std::size_t block) {
+        block_ = block;
+        const std::size_t left = text_.size() - block;
+        if (left >= 64) {
+            marks_ = ByteMask64<Cs...>(text_.data() + block);
+        } else if (text_.size() >= 64) {
+            // The text's last 64 bytes, of which the block is the end.
+            marks_ = ByteMask64<Cs...>(text_.data() + text_.size() - 64) >> (64 - left);
+        } else {
+            marks_ = 0;
+            for (std::size_t i = 0; i < left; ++i) {
+                const char c = text_[block + i];
+                if (((c == Cs) || ...)) marks_ |= std::uint64_t{1} << i;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::size_t block_ = std::string_view::npos;
+    std::uint64_t marks_ = 0;
+};
 
 }  // namespace vorpex::authoring

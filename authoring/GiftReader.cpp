@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -9,7 +7,6 @@
 #include "authoring/GiftFormat.h"
 #include "authoring/GiftText.h"
 #include "authoring/HtmlText.h"
-#include "engine/text/ByteScan.h"
 
 namespace vorpex::authoring {
 
@@ -161,14 +158,15 @@ class GiftReader {
         const TextFormat format = TakeFormat(rest, TextFormat::Moodle);
         // One walk each over the text and over the answers finds every mark they hold.
         std::size_t undo = kNone;  // the text's first backslash or line break
+        ByteMarks<'\\', '{', '\r', '\n'> marks(rest);
         std::size_t open = 0;
         for (;; ++open) {
-            open = FindByte<'\\', '{', '\r', '\n'>(rest, open);
-            if (open == kNone || rest[open] == '{') break;
+            open = marks.From(open);
+            if (open == rest.size() || rest[open] == '{') break;
             undo = std::min(undo, open);
             if (rest[open] == '\\') ++open;
         }
-        if (open == kNone) return Skip("описание без ответов: пропущено");
+        if (open >= rest.size()) return Skip("описание без ответов: пропущено");
         const std::size_t close = WalkAnswers(rest, open);
         if (close == kNone) return Skip("нет закрывающей «}»: вопрос пропущен");
         const std::string_view after = Trim(rest.substr(close + 1));
@@ -249,8 +247,8 @@ class GiftReader {
     std::size_t WalkAnswers(std::string_view s, std::size_t open) {
         opens_.clear();
         opens_.push_back({open});
-        for (std::size_t i = FindByte<'\\', '}', '=', '~', '#', '\r', '\n'>(s, open + 1);
-             i != kNone; i = FindByte<'\\', '}', '=', '~', '#', '\r', '\n'>(s, i)) {
+        ByteMarks<'\\', '}', '=', '~', '#', '\r', '\n'> marks(s);
+        for (std::size_t i = marks.From(open + 1); i < s.size(); i = marks.From(i)) {
             Opening& current = opens_.back();
             const char c = s[i];
             if (c == '}') return i;
@@ -310,40 +308,6 @@ class GiftReader {
     std::string scratch_;
 };
 
-// Where lines end, found 64 bytes at a time: most lines of a GIFT file are short, and each
-// search of its own would cost more than the bytes it looks at.
-class LineEnds {
-  public:
-    explicit LineEnds(std::string_view text) : text_(text) {}
-
-    // The first CR or LF from `at`, or the text's end.
-    std::size_t From(std::size_t at) {
-        for (; at < text_.size(); at = block_ + 64) {
-            if (at < block_ || at >= block_ + 64) Load(at - at % 64);
-            if (const std::uint64_t bits = breaks_ & (~std::uint64_t{0} << (at - block_)))
-                return block_ + static_cast<std::size_t>(std::countr_zero(bits));
-        }
-        return text_.size();
-    }
-
-  private:
-    void Load(std::size_t block) {
-        block_ = block;
-        if (block + 64 <= text_.size()) {
-            breaks_ = BreakMask64(text_.data() + block);
-            return;
-        }
-        breaks_ = 0;
-        for (std::size_t i = block; i < text_.size(); ++i) {
-            if (text_[i] == '\r' || text_[i] == '\n') breaks_ |= std::uint64_t{1} << (i - block);
-        }
-    }
-
-    std::string_view text_;
-    std::size_t block_ = kNone;
-    std::uint64_t breaks_ = 0;
-};
-
 }  // namespace
 
 void ReadGift(std::string_view text, NoteSink& notes, const QuestionSink& sink) {
@@ -362,7 +326,7 @@ void ReadGift(std::string_view text, NoteSink& notes, const QuestionSink& sink) 
         start = kNone;
         apart = false;
     };
-    LineEnds ends(text);
+    ByteMarks<'\r', '\n'> ends(text);
     std::size_t number = 1;
     for (std::size_t at = 0; at < text.size(); ++number) {
         const std::size_t stop = ends.From(at);
