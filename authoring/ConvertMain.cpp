@@ -16,6 +16,7 @@
 #include "authoring/MoodleXmlFormat.h"
 #include "authoring/NotePrinter.h"
 #include "authoring/OutputFile.h"
+#include "authoring/QuestionPipe.h"
 #include "authoring/TestPictures.h"
 #include "authoring/ToolCommandLine.h"
 #include "authoring/ToolConsole.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     NotePrinter notes(input);
     OutputFile out(output);
     std::unique_ptr<QuestionWriter> writer;
+    // The writer works on a thread of its own while the reader reads on.
+    std::optional<QuestionPipe> pipe;
     // Once the input's encoding is known: its mark stays where the output is UTF-8 too.
     const auto start = [&](bool byteOrderMark) {
         if (byteOrderMark && (*to != Format::Tst || utf8))
@@ -137,12 +140,13 @@ int main(int argc, char** argv) {
                 writer = MakeMoodleXmlWriter(out, notes, FolderOf(input));
                 break;
         }
+        pipe.emplace(*writer, notes);
     };
     // Each question goes to the writer as it is read, and on to the output.
     std::size_t read = 0;
     const QuestionSink sink = [&](const Question& q) {
         ++read;
-        writer->Add(q);
+        pipe->Add(q);
     };
     std::string encoding;
     std::optional<PictureOutput> pictures;
@@ -151,17 +155,18 @@ int main(int argc, char** argv) {
             const vorpex::TestText text = vorpex::ReadTestFile(input);
             encoding = EncodingName(text);
             start(text.HadByteOrderMark());
-            ReadTst(text, notes, sink);
+            ReadTst(text, *pipe, sink);
         } else {
             std::vector<Note> decoding;
             DecodedText text = DecodeText(ReadInputBytes(input), decoding);
             notes.Merge(std::move(decoding));
             encoding = text.encoding;
-            start(text.byteOrderMark);
             if (*from == Format::Gift) {
-                ReadGift(text.Text(), notes, sink);
+                start(text.byteOrderMark);
+                ReadGift(text.Text(), *pipe, sink);
             } else if (*from == Format::Aiken) {
-                ReadAiken(text.Text(), notes, sink);
+                start(text.byteOrderMark);
+                ReadAiken(text.Text(), *pipe, sink);
             } else {
                 // Pictures go beside a test file only, and never in the place of the test.
                 if (*to == Format::Tst && output != "-") {
@@ -172,10 +177,12 @@ int main(int argc, char** argv) {
                 const std::vector<Question> questions =
                     ReadMoodleXml(text.Text(), pictures ? &*pictures : nullptr, found);
                 notes.Merge(std::move(found));
+                start(text.byteOrderMark);
                 for (const Question& q : questions) sink(q);
             }
         }
     } catch (const vorpex::TestFileError& error) {
+        pipe.reset();
         out.Discard();
         notes.Flush();
         // The cause when the file itself is the trouble (missing, a folder, a pipe, too
@@ -185,6 +192,8 @@ int main(int argc, char** argv) {
         Print(stderr, Printable(input) + ": не удалось прочитать: " + why + "\n");
         return 2;
     }
+    pipe->Finish();
+    pipe.reset();
     writer->Finish();
     notes.Flush();
     const std::size_t written = read - notes.Skipped();

@@ -22,29 +22,13 @@ void OutputFile::Put(std::string& block) {
         // The blocks go out on a thread of their own while the next one is made.
         if (failure_.empty()) writer_ = std::thread([this] { WriteBlocks(); });
     }
-    if (!writer_.joinable()) {
-        block.clear();
-        return;
-    }
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !full_; });
-    // The thread's last block comes back empty, its room to be filled again.
-    std::swap(block, handed_);
-    full_ = true;
-    changed_.notify_all();
+    if (writer_.joinable()) blocks_.Give(block);
+    block.clear();
 }
 
 void OutputFile::WriteBlocks() {
     std::string block;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return full_ || done_; });
-            if (!full_) return;
-            std::swap(block, handed_);
-            full_ = false;
-            changed_.notify_all();
-        }
+    while (blocks_.Take(block)) {
         // After a failure the rest is let go: the output is given up at the end anyway.
         if (writeFailure_.empty()) writeFailure_ = Write(block);
         block.clear();
@@ -53,11 +37,7 @@ void OutputFile::WriteBlocks() {
 
 void OutputFile::StopWriting() {
     if (!writer_.joinable()) return;
-    {
-        const std::lock_guard lock(mutex_);
-        done_ = true;
-    }
-    changed_.notify_all();
+    blocks_.Close();
     writer_.join();
     Fail(std::move(writeFailure_));
 }

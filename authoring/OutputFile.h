@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "authoring/Handoff.h"
 #include "authoring/Question.h"
 
 namespace vorpex::authoring {
@@ -55,12 +54,8 @@ class OutputFile final : public ByteSink {
     std::string failure_;
     bool opened_ = false;
 
+    Handoff<std::string> blocks_;
     std::thread writer_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::string handed_;  // a block for the thread to write, when `full_`
-    bool full_ = false;
-    bool done_ = false;         // no more blocks are coming
     std::string writeFailure_;  // the thread's, read once it has ended
 };
 
