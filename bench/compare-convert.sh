@@ -95,8 +95,9 @@ for pair in "tst gift" "gift tst"; do
     read -r from to <<< "$pair"
     small=() big=()
     for ((i = 0; i < runs; i++)); do
-        small+=("$(time_us "$bin/vorpex-convert" "$work/q.$from" "$work/o2.$to")")
-        big+=("$(time_us "$bin/vorpex-convert" "$work/t.$from" "$work/o2.$to")")
+        # Each into an output of its own: replacing a file costs as much as it held.
+        small+=("$(time_us "$bin/vorpex-convert" "$work/q.$from" "$work/oq.$to")")
+        big+=("$(time_us "$bin/vorpex-convert" "$work/t.$from" "$work/ot.$to")")
     done
     printf '%-14s quarter %s ms, whole %s ms\n' "$from -> $to" "$(printf '%s\n' "${small[@]}" | ms)" \
         "$(printf '%s\n' "${big[@]}" | ms)"
