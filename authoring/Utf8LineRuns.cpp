@@ -13,12 +13,26 @@ Utf8LineRuns::Utf8LineRuns(const TestText& text, std::size_t from, const Questio
       from_(from),
       plainAt_(from),
       plainEnd_(scan_ != nullptr ? std::clamp(scan_->utf8From, from, text.LineCount())
-                                 : text.LineCount()) {
+                                 : text.LineCount()),
+      cursor_(text.LinesFrom(from)),
+      cursorAt_(from) {
     done_ = from >= text.LineCount();
 }
 
-Utf8LineRuns::Kind Utf8LineRuns::KindOf(std::size_t line) const {
-    const std::string_view full = text_.FullLine(line);
+// Lines are asked for in order: a near one is reached by going on, a far one looked up.
+std::string_view Utf8LineRuns::LineAt(std::size_t line) {
+    constexpr std::size_t kNear = 16;
+    if (line < cursorAt_ || line - cursorAt_ > kNear) {
+        cursor_ = text_.LinesFrom(line);
+        cursorAt_ = line;
+    }
+    for (; cursorAt_ < line; ++cursorAt_) cursor_.NextFull();
+    ++cursorAt_;
+    return cursor_.NextFull();
+}
+
+Utf8LineRuns::Kind Utf8LineRuns::KindOf(std::size_t line) {
+    const std::string_view full = LineAt(line);
     const Utf8Prefix prefix = FirstBrokenUtf8(full);
     if (prefix.broken == full.size()) return prefix.multiByte ? Kind::kUtf8 : Kind::kNeither;
     // Only a byte that would open a sequence makes a line stand between runs.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "authoring/QuestionScan.h"
 #include "engine/file/TestText.h"
@@ -31,7 +32,8 @@ class Utf8LineRuns {
 
   private:
     enum class Kind { kNeither, kUtf8, kOther, kEnd };
-    Kind KindOf(std::size_t line) const;
+    std::string_view LineAt(std::size_t line);
+    Kind KindOf(std::size_t line);
     // The next line that is UTF-8 or other: its line number in `line` for UTF-8.
     Kind Next(std::size_t& line);
 
@@ -46,6 +48,8 @@ class Utf8LineRuns {
     std::size_t runLast_ = kNoLine;
     std::optional<Utf8Run> head_;
     bool done_ = false;
+    TestText::Cursor cursor_;  // at line cursorAt_
+    std::size_t cursorAt_;
 };
 
 // What a run is told as; otherLine: the line of the file's first byte that is not UTF-8.
