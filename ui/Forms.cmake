@@ -28,6 +28,7 @@ add_library(vorpex_ui STATIC
     PictureButton.cpp PictureButton.h
     PictureFile.cpp PictureFile.h
     QuestionLabel.cpp QuestionLabel.h
+    SizeAnswers.h
     TestDrop.cpp TestDrop.h
     Unit1.cpp Unit1.h
     Unit2.cpp Unit2.h
@@ -36,9 +37,9 @@ add_library(vorpex_ui STATIC
     NativeFrame.h
     WindowFrame.cpp WindowFrame.h
 )
-vorpex_per_os_sources(vorpex_ui FixedFrameHints NativeFrame OpenDialogNames)
+vorpex_per_os_sources(vorpex_ui FixedFrameHints NativeFrame OpenDialogNames SizeAnswers)
 if(NOT WIN32)
-    # The frame hints speak X11 to the window manager.
+    # The frame hints and the size answers speak X11 with the window manager.
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
     target_link_libraries(vorpex_ui PRIVATE PkgConfig::XCB)

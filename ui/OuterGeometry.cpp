@@ -2,6 +2,7 @@
 #include "ui/OuterGeometry.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -99,6 +100,27 @@ void OuterGeometry::Watch() {
     if (watched_ != nullptr) watched_->removeEventFilter(this);
     watched_ = handle;
     handle->installEventFilter(this);
+    reported_ = handle->size();
+    answers_ = WatchSizeAnswers(*handle, [this](QSize answer) { Answered(answer); });
+}
+
+void OuterGeometry::Answered(QSize answer) {
+    // The size Qt last reported, while the widget has another: the window system refused
+    // a resize, and Qt will say nothing of it.
+    if (answer != reported_ || answer == window_.size()) return;
+    QMetaObject::invokeMethod(
+        this, [this, answer] { Refused(answer); }, Qt::QueuedConnection);
+}
+
+void OuterGeometry::Refused(QSize kept) {
+    if (!window_.isVisible() || !IsNormal() || watched_ == nullptr || watched_->size() != kept ||
+        window_.size() == kept)
+        return;
+    // What the window manager allows is what the window gets: it is laid out for that,
+    // keeps it and asks for nothing more.
+    wanted_ = QSize();
+    centre_ = false;
+    Resize(kept);
 }
 
 bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
@@ -129,9 +151,12 @@ bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == watched_) {
         switch (event->type()) {
+            case QEvent::Resize:
+                reported_ = static_cast<QResizeEvent*>(event)->size();
+                Follow();
+                break;
             case QEvent::Expose:
             case QEvent::Move:
-            case QEvent::Resize:
             case QEvent::WindowStateChange:
                 Follow();
                 break;

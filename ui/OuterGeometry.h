@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <memory>
+
+#include "ui/SizeAnswers.h"
 
 class QWidget;
 class QWindow;
@@ -16,7 +19,7 @@ namespace vorpex::ui {
 // The window manager's frame is known only once the window is on screen, and on X11 a
 // window first shown maximised is restored by the manager to the client size it was
 // mapped with; so a size asked for before then is applied again, from what the window
-// system reports, until the window has it.
+// system reports, until the window has it, or until a window manager refuses it.
 class OuterGeometry : public QObject {
   public:
     // Watches window from now on; window outlives it.
@@ -42,6 +45,8 @@ class OuterGeometry : public QObject {
     void Constrain();
     void Watch();
     void Follow();
+    void Answered(QSize answer);
+    void Refused(QSize kept);
     bool IsNormal() const;
     void Resize(QSize client);
     void SetFrame(QSize frame);
@@ -49,6 +54,8 @@ class OuterGeometry : public QObject {
     QWidget& window_;
     const QSize minimumOuter_;
     QPointer<QWindow> watched_;
+    std::unique_ptr<SizeAnswers> answers_;
+    QSize reported_;      // the window's size as Qt last reported it
     QSize frame_{0, 0};   // as last seen on screen in the normal state
     QSize wanted_;        // not yet established on screen
     bool centre_ = true;  // the first normal showing is still to be centred

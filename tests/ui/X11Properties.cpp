@@ -83,6 +83,13 @@ QPoint X11Properties::ScreenPosition(const QWidget& window) {
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
+QSize X11Properties::ServerSize(const QWidget& window) {
+    xcb_connection_t* c = Connection();
+    const ReplyPtr<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, IdOf(window)), nullptr));
+    return reply ? QSize(reply->width, reply->height) : QSize();
+}
+
 QString X11Properties::WindowManager() {
     const xcb_window_t root = Root();
     const std::vector<std::uint32_t> check = Values32(root, "_NET_SUPPORTING_WM_CHECK");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +24,9 @@ class X11Properties {
     // Where the X server has the window's top-left corner on the screen, which can be a
     // few pixels from where Qt thinks it is until the window manager has settled it.
     static QPoint ScreenPosition(const QWidget& window);
+    // The size the X server has for the window, which is what Qt thinks only once Qt has
+    // heard every answer of the window manager.
+    static QSize ServerSize(const QWidget& window);
     // The window manager's name for itself (_NET_WM_NAME of its check window).
     static QString WindowManager();
 };
