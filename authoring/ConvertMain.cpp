@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     };
     // Each question goes to the writer as it is read, and on to the output.
     std::size_t read = 0;
-    const QuestionSink sink = [&](const Question& q) {
+    const QuestionSink sink = [&](Question& q) {
         ++read;
         pipe->Add(q);
     };
@@ -174,11 +174,11 @@ int main(int argc, char** argv) {
                     pictures->Reserve(Utf8Name(output));
                 }
                 std::vector<Note> found;
-                const std::vector<Question> questions =
+                std::vector<Question> questions =
                     ReadMoodleXml(text.Text(), pictures ? &*pictures : nullptr, found);
                 notes.Merge(std::move(found));
                 start(text.byteOrderMark);
-                for (const Question& q : questions) sink(q);
+                for (Question& q : questions) sink(q);
             }
         }
     } catch (const vorpex::TestFileError& error) {

@@ -73,8 +73,9 @@ class NoteList final : public NoteSink {
 };
 
 // Questions one at a time, so that a large test is never held whole in this form. The
-// question is the reader's, valid during the call only: a reader reuses it for the next.
-using QuestionSink = std::function<void(const Question&)>;
+// question is the reader's, and the sink may take its strings, leaving others (with their
+// room) in their place: a reader Clear()s it before the next.
+using QuestionSink = std::function<void(Question&)>;
 
 // Bytes on their way to an output. A writer appends a question's bytes to Buffer(), may
 // take them back (resize) until it calls Pass(), and Pass() hands a full block on, so that
@@ -167,7 +168,7 @@ template <typename Read>
 std::vector<Question> ReadEach(std::vector<Note>& notes, Read read) {
     std::vector<Question> questions;
     NoteList list(notes);
-    read(list, [&](const Question& q) { questions.push_back(q); });
+    read(list, [&](Question& q) { questions.push_back(q); });
     return questions;
 }
 

@@ -2,23 +2,9 @@
 #include "authoring/QuestionPipe.h"
 
 #include <string>
+#include <utility>
 
 namespace vorpex::authoring {
-
-namespace {
-
-// The question's fields into `to`, its strings' room kept.
-void CopyInto(Question& to, const Question& from) {
-    to.Clear();
-    to.line = from.line;
-    to.text.assign(from.text);
-    to.textIsHtml = from.textIsHtml;
-    for (const std::string& a : from.answers) to.AddAnswer().assign(a);
-    to.answersAreHtml = from.answersAreHtml;
-    to.right = from.right;
-}
-
-}  // namespace
 
 QuestionPipe::QuestionPipe(QuestionWriter& writer, NoteSink& notes)
     : writer_(writer), notes_(notes), thread_([this] { Run(); }) {}
@@ -27,9 +13,9 @@ QuestionPipe::~QuestionPipe() {
     Stop();
 }
 
-void QuestionPipe::Add(const Question& q) {
+void QuestionPipe::Add(Question& q) {
     if (filling_.count == filling_.questions.size()) filling_.questions.emplace_back();
-    CopyInto(filling_.questions[filling_.count++], q);
+    std::swap(filling_.questions[filling_.count++], q);
     if (filling_.count == kBatchQuestions) Hand();
 }
 

@@ -26,8 +26,9 @@ class QuestionPipe final : public NoteSink {
     QuestionPipe(const QuestionPipe&) = delete;
     QuestionPipe& operator=(const QuestionPipe&) = delete;
 
-    // The reader's question, copied: the reader keeps its own for the next.
-    void Add(const Question& q);
+    // Takes the reader's question, leaving it one of the pipe's done with, whose room the
+    // reader fills next.
+    void Add(Question& q);
     using NoteSink::Add;
     void Add(std::size_t line, std::string_view message, bool skipped) override;
     // Every question handed on and written; throws what the writer threw.

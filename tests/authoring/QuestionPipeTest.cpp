@@ -63,9 +63,10 @@ TEST(QuestionPipe, WhatTheWriterThrowsComesBackAtTheEnd) {
     TellingWriter writer(list, 700);
     QuestionPipe pipe(writer, list);
     Question q;
-    q.AddAnswer() = "a";
     for (std::size_t i = 1; i <= 1000; ++i) {
+        q.Clear();
         q.line = i;
+        q.AddAnswer() = "a";
         pipe.Add(q);
     }
     EXPECT_THROW(pipe.Finish(), std::runtime_error);
