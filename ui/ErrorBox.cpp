@@ -68,6 +68,9 @@ void ErrorBox::FitScreen() {
     const QSize frame = frameGeometry().size() - size();
     const QSize extra(std::max(frame.width(), guess.width()),
                       std::max(frame.height(), guess.height()));
+    // A work area without room for even the frame (a window manager still starting up)
+    // would squeeze the box to nothing for good: a later fit only ever makes it smaller.
+    if (area.width() <= extra.width() || area.height() <= extra.height()) return;
     const QSize fitted(std::min(width(), area.width() - extra.width()),
                        std::min(height(), area.height() - extra.height()));
     if (fitted.height() < height()) {

@@ -155,7 +155,14 @@ TEST(ErrorBox, ATextTooTallForTheScreenScrollsAndTheButtonStaysOnIt) {
         DialogDriver driver;
         driver.Then([&](QWidget& dialog) {
             auto& box = static_cast<QMessageBox&>(dialog);
-            QApplication::processEvents();  // the second fit, once the frame is known
+            // The second fit, once the window manager has framed the box; on a busy
+            // machine that takes more than one turn of the event loop. Offscreen, no frame
+            // ever comes.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return box.frameGeometry().size() != box.size(); }, 3000));
+            }
+            QApplication::processEvents();
             area = box.screen()->availableGeometry();
             outer = box.frameGeometry();
             QAbstractButton* button = box.button(QMessageBox::Ok);
