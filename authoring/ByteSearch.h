@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VORPEX_BYTE_SEARCH_SSE2 1
-#endif
+#include "engine/text/ByteScan.h"
 
 namespace vorpex::authoring {
 
@@ -20,13 +17,23 @@ template <char... Cs>
 std::size_t FindByte(std::string_view s, std::size_t from = 0) {
     const char* p = s.data();
     std::size_t i = from;
-#if defined(VORPEX_BYTE_SEARCH_SSE2)
-    for (; i + 16 <= s.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+#if defined(VORPEX_SCAN_SSE2)
+    // Bit j set where p[at + j] is one of Cs.
+    const auto hits = [p](std::size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
         __m128i hit = _mm_setzero_si128();
         ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Cs)))), ...);
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)))
-            return i + static_cast<std::size_t>(std::countr_zero(mask));
+        return static_cast<unsigned>(_mm_movemask_epi8(hit));
+    };
+    if (s.size() >= 16 && i < s.size()) {
+        for (; i + 16 <= s.size(); i += 16) {
+            if (const unsigned bits = hits(i)) return i + std::countr_zero(bits);
+        }
+        if (i == s.size()) return std::string_view::npos;
+        // The last sixteen bytes, those before `i` already looked at.
+        const std::size_t last = s.size() - 16;
+        const unsigned bits = hits(last) >> (i - last);
+        return bits == 0 ? std::string_view::npos : i + std::countr_zero(bits);
     }
 #endif
     for (; i < s.size(); ++i) {
@@ -38,20 +45,19 @@ std::size_t FindByte(std::string_view s, std::size_t from = 0) {
 // Bit i set where p[i] is one of Cs, for the 64 bytes from p.
 template <char... Cs>
 std::uint64_t ByteMask64(const char* p) {
-    std::uint64_t bits = 0;
-#if defined(VORPEX_BYTE_SEARCH_SSE2)
-    for (int part = 0; part < 4; ++part) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p) + part);
+#if defined(VORPEX_SCAN_SSE2)
+    return SseBlock(p).Join([](__m128i v) {
         __m128i hit = _mm_setzero_si128();
         ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Cs)))), ...);
-        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hit))} << (16 * part);
-    }
+        return hit;
+    });
 #else
+    std::uint64_t bits = 0;
     for (int i = 0; i < 64; ++i) {
         if (((p[i] == Cs) || ...)) bits |= std::uint64_t{1} << i;
     }
-#endif
     return bits;
+#endif
 }
 
 // Where the bytes Cs stand in a text, found 64 bytes at a time as the text is walked

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // What GIFT's reader and writer both hold: its spaces and its own characters.
@@ -17,22 +16,10 @@ inline std::string_view Trim(std::string_view s) {
     return s;
 }
 
-constexpr bool IsSpecialChar(char c) {
+// The format's own characters, written with a backslash before them (FindToEscape looks
+// for the same ones).
+constexpr bool IsSpecial(char c) {
     return c == '~' || c == '=' || c == '#' || c == '{' || c == '}' || c == ':' || c == '\\';
-}
-
-// What a text may need written otherwise: 1 the format's own characters, 2 markup's.
-constexpr std::array<unsigned char, 256> kKinds = [] {
-    std::array<unsigned char, 256> kinds{};
-    for (unsigned c = 0; c < 256; ++c) {
-        const auto ch = static_cast<char>(c);
-        kinds[c] = IsSpecialChar(ch) ? 1 : ch == '&' || ch == '<' || ch == '>' ? 2 : 0;
-    }
-    return kinds;
-}();
-
-inline bool IsSpecial(char c) {
-    return kKinds[static_cast<unsigned char>(c)] == 1;
 }
 
 }  // namespace vorpex::authoring::gift

@@ -9,13 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/ByteScan.h"
 #include "engine/text/Cp1251.h"
 #include "engine/text/Utf8.h"
-
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#define VORPEX_TST_TEXT_SSSE3 1
-#endif
 
 namespace vorpex::authoring {
 
@@ -114,7 +110,7 @@ std::size_t EncodeBytewise(std::string_view text, std::size_t at, std::size_t un
     return at;
 }
 
-#if defined(VORPEX_TST_TEXT_SSSE3)
+#if defined(VORPEX_SCAN_AVX2)
 // For each byte of keep bits, the places of the kept bytes, to gather them to the front.
 struct Gather {
     std::array<std::array<unsigned char, 16>, 256> order{};
@@ -301,9 +297,7 @@ __attribute__((target("avx2"))) std::size_t EncodeBlocks32(std::string_view text
 }
 
 unsigned BestVectorBytes() {
-    static const unsigned best = __builtin_cpu_supports("avx2")    ? 32
-                                 : __builtin_cpu_supports("ssse3") ? 16
-                                                                   : 0;
+    static const unsigned best = CpuHasAvx2() ? 32 : __builtin_cpu_supports("ssse3") ? 16 : 0;
     return best;
 }
 #else
@@ -320,7 +314,7 @@ void Append(std::string& out, std::string_view text, TstPiece piece, bool utf8, 
     out.resize(base + text.size() + kSlack);
     for (std::size_t at = 0;;) {
         char* to = out.data() + written;
-#if defined(VORPEX_TST_TEXT_SSSE3)
+#if defined(VORPEX_SCAN_AVX2)
         if (vectorBytes == 32) at = EncodeBlocks32(text, at, to, utf8, piece);
         if (vectorBytes == 16) at = EncodeBlocks16(text, at, to, utf8, piece);
 #endif
